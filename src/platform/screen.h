@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+namespace platform {
+
+// Screen size in twips (logical pixels x 15); 12000 is the wide-screen threshold.
+class Screen {
+public:
+  virtual ~Screen() = default;
+  virtual double widthTwips() const = 0;
+  virtual double heightTwips() const = 0;
+  bool isWide() const { return widthTwips() > 12000; }
+};
+
+class DesktopScreen : public Screen {
+public:
+  double widthTwips() const override;
+  double heightTwips() const override;
+};
+
+class FixedScreen : public Screen {
+public:
+  FixedScreen(double w, double h) : w_(w), h_(h) {}
+  double widthTwips() const override { return w_; }
+  double heightTwips() const override { return h_; }
+  void setWidth(double w) { w_ = w; }
+
+private:
+  double w_, h_;
+};
+
+Screen &screen();
+void setScreen(std::unique_ptr<Screen> s);
+
+} // namespace platform
