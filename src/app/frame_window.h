@@ -1,0 +1,28 @@
+#pragma once
+#include "app/record_bar.h"
+#include "ui/form.h"
+
+// The MDI frame that hosts the patient window; owns record navigation.
+class MDIForm1 : public ui::MdiForm, public RecordBar {
+public:
+  MDIForm1() : MdiForm(QStringLiteral("MDIForm1")) {}
+
+  ui::Ref<ui::PictureBox> Picture1{"Picture1"};
+  ui::Ref<ui::PictureBox> PictureButtom{"PictureButtom"};
+
+  void MDIForm_Load() override;
+  void MDIForm_Activate() override;
+  void CommandMoveFirst_Click();
+  void CommandMoveLast_Click();
+  void CommandMoveNext_Click();
+  void CommandMovePrevious_Click();
+
+  // The frame opens maximized.
+  void show() override;
+
+protected:
+  ui::WindowProps windowProps() const override;
+  void design() override;
+  void bind() override;
+  void buildMenus() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/form.h"
+
+// The record navigation bar that the frame and the patient window both carry,
+// with the same names, places, pictures and captions.
+struct RecordBar {
+  ui::Ref<ui::Label> LabelProgram{"LabelProgram"};
+  ui::Ref<ui::CommandButton> CommandMoveFirst{"CommandMoveFirst"};
+  ui::Ref<ui::CommandButton> CommandMovePrevious{"CommandMovePrevious"};
+  ui::Ref<ui::Label> LabelRecords{"LabelRecords"};
+  ui::Ref<ui::CommandButton> CommandMoveNext{"CommandMoveNext"};
+  ui::Ref<ui::CommandButton> CommandMoveLast{"CommandMoveLast"};
+  ui::Ref<ui::Label> LabelAge{"LabelAge"};
+
+  // Creates the seven controls inside `bar`.
+  void designRecordBar(ui::Form &form, ui::Container *bar);
+  // Shows or hides the buttons and the two record labels (not LabelProgram).
+  void setNavigationVisible(bool visible);
+};

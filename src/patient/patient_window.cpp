@@ -1,0 +1,105 @@
+#include "patient/patient_window.h"
+
+#include "app/forms.h"
+#include "app/program_state.h"
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/sound_player.h"
+#include "ui/gradient.h"
+
+ui::MdiForm *Form1::mdiParent() const { return &app::forms().MDIForm1; }
+
+std::vector<ui::Frame *> Form1::sectionFrames() const {
+  return {FramePatient.get(),    FramePatientPicture.get(), FrameTeethChart.get(),
+          FramePatientGrid.get(), FrameAccounts.get(),       FramePictXrays.get(),
+          FrameSecretaries.get()};
+}
+
+void Form1::bind() {
+  CommandMoveFirst->onClick = [this] { CommandMoveFirst_Click(); };
+  CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
+  CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
+  CommandMoveLast->onClick = [this] { CommandMoveLast_Click(); };
+}
+
+void Form1::Form_Load() {
+  LastGradientTime = platform::clock().secondsSinceMidnight();
+  app::RecordNumber = 1;
+  SectionHeight = 6500;
+  SectionWidth = 10970;
+  SectionTop = 650;
+  SectionLeft = 870;
+  FramePatient->zOrder();
+  FramePatient->setWidth(SectionWidth.toInt());
+  FramePatient->setHeight(SectionHeight.toInt());
+  FramePatient->setLeft(SectionLeft.toInt());
+  FramePatient->setTop(SectionTop.toInt());
+  PPlaceNameLines();
+  PFillTextsData();
+  for (ui::Frame *f : {FramePatientPicture.get(), FrameTeethChart.get(), FramePatientGrid.get(),
+                       FrameAccounts.get(), FramePictXrays.get(), FrameSecretaries.get()}) {
+    f->setTop(SectionTop.toInt());
+    f->setLeft(SectionLeft.toInt());
+    f->setWidth(SectionWidth.toInt());
+    f->setHeight(SectionHeight.toInt());
+  }
+  // The start sound; a sound that cannot play is silence.
+  SoundBuffer = platform::loadResData(platform::ResStartSound);
+  if (!SoundBuffer.isEmpty())
+    platform::soundPlayer().play(SoundBuffer);
+}
+
+void Form1::PPlaceNameLines() {
+  auto shadow = [](ui::TextBox &box, ui::Line &bottom, ui::Line &right) {
+    const double l = box.left(), t = box.top(), w = box.width(), h = box.height();
+    bottom.setPoints(l, t + h, l + w + 20, t + h);
+    right.setPoints(l + w, t, l + w, t + h);
+  };
+  shadow(txtFields(2), *Line1, *Line2);
+  shadow(txtFields(1), *Line4, *Line3);
+}
+
+void Form1::Form_Resize() {
+  RecordBar &frameBar = app::forms().MDIForm1;
+  if (platform::screen().widthTwips() > 12000) {
+    PictureButtom->setVisible(true);
+    frameBar.setNavigationVisible(false);
+    if (windowState() == ui::vbMaximized) {
+      setWindowState(ui::vbNormal);
+    } else if (windowState() != ui::vbMinimized) {
+      setWidth(app::FrameWidth);
+      setHeight(app::FrameHeight);
+      setWindowState(ui::vbNormal);
+    }
+  } else {
+    setCaption(QString());
+    PictureButtom->setVisible(false);
+    frameBar.setNavigationVisible(true);
+    if (windowState() == ui::vbNormal || windowState() == ui::vbMinimized)
+      setCaption(QStringLiteral("Clinova"));
+  }
+}
+
+void Form1::Form_Unload(int &cancel) {
+  (void)cancel;
+  ui::endProgram();
+}
+
+void Form1::Form_Activate() {
+  if (PictureButtom->visible())
+    ui::PaintStripGradient(*PictureButtom);
+  ui::PaintStripGradient(PictureButtonsBack(3));
+  ui::PaintBarGradient(PictureButtonsBack(14), 65, 0.03);
+  app::forms().Form3.unload();
+  if (platform::screen().widthTwips() > 12000) {
+    const ui::MdiForm &frame = app::forms().MDIForm1;
+    setLeft((frame.scaleWidth() - scaleWidth()) / 2);
+    setTop((frame.scaleHeight() - 500 - scaleHeight()) / 2);
+  }
+}
+
+void Form1::CommandMoveFirst_Click() { app::forms().MDIForm1.CommandMoveFirst_Click(); }
+void Form1::CommandMoveLast_Click() { app::forms().MDIForm1.CommandMoveLast_Click(); }
+void Form1::CommandMoveNext_Click() { app::forms().MDIForm1.CommandMoveNext_Click(); }
+void Form1::CommandMovePrevious_Click() { app::forms().MDIForm1.CommandMovePrevious_Click(); }

@@ -1,0 +1,147 @@
+#pragma once
+// The looks the patient window's sections share.
+#include "ui/controls.h"
+#include "ui/form.h"
+
+#include <vector>
+
+namespace section_style {
+
+inline ui::Props sectionFrame(const char *caption) {
+  return {.caption = QString::fromLatin1(caption), .font = ui::arialBold(), .foreColor = ui::kRed};
+}
+
+// A field caption: Arial 8.25 bold, dark red, on the frame's background.
+inline ui::Props fieldLabel(const char *caption) {
+  return {.caption = QString::fromLatin1(caption),
+          .font = ui::arialBold(),
+          .foreColor = ui::kRed,
+          .transparent = true,
+          .wordWrap = false};
+}
+
+// A data box writes navy text.
+inline ui::Props dataBox(int maxLength = 0, ui::Font font = ui::Font{}) {
+  return {
+      .font = font, .foreColor = ui::kNavy, .backColor = QColor(Qt::white), .maxLength = maxLength};
+}
+
+inline ui::Props memoBox() {
+  return {.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
+}
+
+// A picture-only button: its meaning is in the tooltip; `acts` gives it the hand.
+inline ui::Props pictureButton(const char *picture, const char *tip, bool acts = true,
+                               QColor back = ui::kDarkRed) {
+  return {.backColor = back,
+          .toolTip = QString::fromLatin1(tip),
+          .picture = QString::fromLatin1(picture),
+          .hand = acts};
+}
+
+// A list row or cell: navy text, transparent.
+inline ui::Props listCell(const char *caption) {
+  return {.caption = QString::fromLatin1(caption),
+          .font = ui::Font{},
+          .foreColor = ui::kNavy,
+          .transparent = true,
+          .wordWrap = false};
+}
+
+// A list's column heading: light text on the dark red heading strip.
+inline ui::Props listHeading(const char *caption) {
+  return {.caption = QString::fromLatin1(caption),
+          .font = ui::sansBold(),
+          .foreColor = ui::kLightText,
+          .transparent = true,
+          .wordWrap = false};
+}
+
+// A hint that must catch the eye: bold, dark red, on the frame's background.
+inline ui::Props hintLabel(const char *caption, double size = 8.25) {
+  return {.caption = QString::fromLatin1(caption),
+          .font = ui::Font{QStringLiteral("Arial"), size, true},
+          .foreColor = ui::kRed,
+          .transparent = true,
+          .wordWrap = false};
+}
+
+// A dark red bar that carries a caption at its left and a row of picture
+// buttons; the buttons go into the returned box.
+inline ui::PictureBox &buttonStrip(ui::Form &form, ui::Container *in, ui::TRect r,
+                                   const char *caption) {
+  ui::PictureBox &strip = form.picture(in, r, {.backColor = ui::kDarkRed});
+  form.label(&strip, {120, (r.height - 225) / 2, r.width - 240, 225},
+             {.caption = QString::fromLatin1(caption),
+              .font = ui::arialBold(),
+              .foreColor = ui::kLightText,
+              .transparent = true,
+              .wordWrap = false});
+  return strip;
+}
+
+// A strip button's place: buttons sit one step apart on a row that ends near
+// the strip's right end; `steps` counts the steps of the whole row (a half step
+// parts two groups) and `slot` is this button's step from the row's start.
+inline constexpr double kStripButtonStep = 405;
+inline ui::TRect stripSlot(const ui::PictureBox &strip, double steps, double slot) {
+  const double start = strip.width() - 60 - steps * kStripButtonStep + 30;
+  return {start + slot * kStripButtonStep, (strip.height() - 345) / 2, 375, 345};
+}
+
+struct ListColumn {
+  const char *heading;
+  double width; // twips; 0 takes what the other columns leave
+};
+
+// A list of the sample record drawn as static rows: a white box with a dark red
+// heading strip, grey rules under each row and between the columns, and a
+// vertical scroll bar that moves nothing. Rows are labels placed with cell().
+class ListSheet {
+public:
+  static constexpr double kHeadingHeight = 285;
+  static constexpr double kRowHeight = 255;
+  static constexpr double kScrollWidth = 255;
+
+  ListSheet(ui::Form &form, ui::Container *in, ui::TRect r, std::vector<ListColumn> columns)
+      : box_(&form.picture(in, r, {.backColor = QColor(Qt::white)})) {
+    const double body = r.width - kScrollWidth;
+    double fixed = 0;
+    for (const ListColumn &c : columns)
+      fixed += c.width;
+    double x = 0;
+    for (const ListColumn &c : columns) {
+      left_.push_back(x);
+      x += c.width > 0 ? c.width : body - fixed;
+    }
+    left_.push_back(body);
+
+    ui::PictureBox &heading =
+        form.picture(box_, {0, 0, r.width, kHeadingHeight}, {.backColor = ui::kDarkRed});
+    for (size_t i = 0; i < columns.size(); ++i)
+      form.label(&heading, {left_[i] + 60, 45, left_[i + 1] - left_[i] - 90, 210},
+                 listHeading(columns[i].heading));
+    form.vScroll(box_, {body, kHeadingHeight, kScrollWidth, r.height - kHeadingHeight});
+
+    const QColor rule(214, 214, 214);
+    for (double y = kHeadingHeight + kRowHeight; y < r.height; y += kRowHeight)
+      form.line(box_, 0, y, body, y, rule);
+    for (size_t i = 1; i + 1 < left_.size(); ++i)
+      form.line(box_, left_[i], kHeadingHeight, left_[i], r.height, rule);
+  }
+
+  ui::PictureBox &box() const { return *box_; }
+
+  // The label rectangle of a cell; rows count from 0 under the heading.
+  ui::TRect cell(int row, int column) const {
+    const auto c = static_cast<size_t>(column);
+    return {left_[c] + 60, kHeadingHeight + row * kRowHeight + 30, left_[c + 1] - left_[c] - 90,
+            210};
+  }
+
+private:
+  ui::PictureBox *box_;
+  std::vector<double> left_; // column edges, the last one at the scroll bar
+};
+
+} // namespace section_style

@@ -1,0 +1,804 @@
+#include "ui/controls.h"
+
+#include "ui/art_catalog.h"
+#include "ui/form.h"
+#include "ui/surface.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+// ---- Control ---------------------------------------------------------------
+
+Control::Control(Form &form, Container *container, QString name, int index)
+    : form_(form), container_(container), name_(std::move(name)), index_(index) {}
+
+Control::~Control() = default;
+
+void Control::move(double l, double t, double w, double h) {
+  rect_ = {l, t, w, h};
+  repaintContainer();
+}
+
+QRect Control::pixelRect() const {
+  return QRect(px(rect_.left), px(rect_.top), px(rect_.width), px(rect_.height));
+}
+
+void Control::setVisible(bool v) {
+  visible_ = v;
+  repaintContainer();
+}
+
+void Control::setEnabled(bool v) { enabled_ = v; }
+
+void Control::setToolTip(const QString &t) { toolTip_ = t; }
+
+void Control::zOrder() {
+  if (container_)
+    container_->bringToFront(this);
+  repaintContainer();
+}
+
+QString Control::accessibleName() const { return toolTip_; }
+
+void Control::applyProps(const Props &p) {
+  visible_ = p.visible;
+  enabled_ = p.enabled;
+  toolTip_ = p.toolTip;
+}
+
+void Control::repaintContainer() const {
+  if (container_ && container_->surface())
+    container_->surface()->update();
+}
+
+// ---- windowless --------------------------------------------------------------
+
+WindowlessControl::~WindowlessControl() {
+  if (accessibleId_)
+    QAccessible::deleteAccessibleInterface(accessibleId_);
+}
+
+bool WindowlessControl::hitTest(QPoint pixel) const {
+  return visible_ && pixelRect().contains(pixel);
+}
+
+void Label::setCaption(const QString &c) {
+  caption_ = c;
+  repaintContainer();
+}
+
+void Label::setForeColor(const QColor &c) {
+  fore_ = c;
+  repaintContainer();
+}
+
+void Label::applyProps(const Props &p) {
+  Control::applyProps(p);
+  caption_ = p.caption;
+  font_ = toQFont(p.font.value_or(Font{}));
+  fore_ = p.foreColor.value_or(QColor(Qt::black));
+  if (!p.transparent)
+    back_ = p.backColor.value_or(buttonFace());
+  align_ = p.alignment;
+  wordWrap_ = p.wordWrap;
+  border_ = p.border;
+}
+
+void Label::paint(QPainter &p) const {
+  const QRect r = pixelRect();
+  if (back_)
+    p.fillRect(r, *back_);
+  if (border_) {
+    p.setPen(Qt::darkGray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p.setFont(font_);
+  p.setPen(fore_);
+  int flags = Qt::AlignTop;
+  flags |= align_ == Align::Center  ? Qt::AlignHCenter
+           : align_ == Align::Right ? Qt::AlignRight
+                                    : Qt::AlignLeft;
+  if (wordWrap_)
+    flags |= Qt::TextWordWrap;
+  p.save();
+  p.setClipRect(r);
+  p.drawText(r, flags, caption_);
+  p.restore();
+}
+
+void Image::setPicture(const QString &artName) {
+  picture_ = artName;
+  pixmap_ = artName.isEmpty() ? QPixmap() : artPixmap(artName);
+  repaintContainer();
+}
+
+void Image::setPixmap(const QPixmap &pm) {
+  pixmap_ = pm;
+  repaintContainer();
+}
+
+void Image::applyProps(const Props &p) {
+  Control::applyProps(p);
+  stretch_ = p.stretch;
+  picture_ = p.picture;
+  pixmap_ = picture_.isEmpty() ? QPixmap() : artPixmap(picture_);
+}
+
+void Image::paint(QPainter &p) const {
+  if (pixmap_.isNull())
+    return;
+  const QRect r = pixelRect();
+  if (stretch_)
+    p.drawPixmap(r, pixmap_);
+  else
+    p.drawPixmap(r.topLeft(), pixmap_);
+}
+
+void Line::setPoints(double x1, double y1, double x2, double y2) {
+  x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+  rect_ = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  repaintContainer();
+}
+
+void Line::setBorderColor(const QColor &c) {
+  color_ = c;
+  repaintContainer();
+}
+
+void Line::paint(QPainter &p) const {
+  p.setPen(QPen(color_, 1));
+  p.drawLine(QPointF(std::floor(x1_ / 15) + 0.5, std::floor(y1_ / 15) + 0.5),
+             QPointF(std::floor(x2_ / 15) + 0.5, std::floor(y2_ / 15) + 0.5));
+}
+
+void Shape::setFillColor(const QColor &c) {
+  fillColor_ = c;
+  repaintContainer();
+}
+
+void Shape::paint(QPainter &p) const {
+  const QRect r = pixelRect();
+  p.save();
+  if (merge_)
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  QBrush brush = Qt::NoBrush;
+  switch (fill_) {
+  case Fill::Transparent:
+    break;
+  case Fill::Solid:
+    brush = QBrush(fillColor_);
+    break;
+  case Fill::VerticalLines:
+    brush = QBrush(fillColor_, Qt::VerPattern);
+    break;
+  case Fill::HorizontalLines:
+    brush = QBrush(fillColor_, Qt::HorPattern);
+    break;
+  }
+  p.setBrush(brush);
+  p.setPen(borderVisible_ ? QPen(border_, 1) : QPen(Qt::NoPen));
+  const QRect inner = r.adjusted(0, 0, -1, -1);
+  if (kind_ == Kind::Oval)
+    p.drawEllipse(inner);
+  else
+    p.drawRect(inner);
+  p.restore();
+}
+
+// ---- Container -----------------------------------------------------------------
+
+void Container::removeChild(Control *c) {
+  children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());
+}
+
+void Container::bringToFront(Control *c) {
+  auto it = std::find(children_.begin(), children_.end(), c);
+  if (it == children_.end())
+    return;
+  children_.erase(it);
+  children_.insert(children_.begin(), c);
+  if (QWidget *w = c->widget())
+    w->raise();
+}
+
+void Container::restack() {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+    if (QWidget *w = (*it)->widget())
+      w->raise();
+}
+
+void Container::paintWindowless(QPainter &p) const {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    auto *wl = dynamic_cast<WindowlessControl *>(*it);
+    if (wl && wl->visible())
+      wl->paint(p);
+  }
+}
+
+WindowlessControl *Container::windowlessAt(QPoint pixel) const {
+  for (Control *c : children_) {
+    auto *wl = dynamic_cast<WindowlessControl *>(c);
+    if (wl && wl->hitTest(pixel))
+      return wl;
+  }
+  return nullptr;
+}
+
+std::vector<WindowlessControl *> Container::windowlessChildren() const {
+  std::vector<WindowlessControl *> out;
+  for (Control *c : children_)
+    if (auto *wl = dynamic_cast<WindowlessControl *>(c))
+      out.push_back(wl);
+  return out;
+}
+
+double Container::scaleWidth() const { return surface() ? surface()->width() * 15.0 : 0; }
+double Container::scaleHeight() const { return surface() ? surface()->height() * 15.0 : 0; }
+
+// ---- surfaces --------------------------------------------------------------------
+
+SurfaceHooks *surfaceHooks(QWidget *w) { return dynamic_cast<SurfaceHooks *>(w); }
+
+void SurfaceHooks::paint(QWidget *w) const {
+  QPainter p(w);
+  if (keeper && !keeper->image().isNull())
+    p.drawImage(0, 0, keeper->image());
+  if (owner)
+    owner->paintWindowless(p);
+}
+
+void SurfaceHooks::press(QMouseEvent *e) {
+  pressed = owner ? owner->windowlessAt(e->position().toPoint()) : nullptr;
+}
+
+void SurfaceHooks::release(QMouseEvent *e) {
+  if (!owner)
+    return;
+  WindowlessControl *hit = owner->windowlessAt(e->position().toPoint());
+  Control *target = hit ? static_cast<Control *>(hit) : self;
+  if (hit && hit != pressed)
+    target = nullptr;
+  pressed = nullptr;
+  if (target && target->enabled() && target->onClick)
+    target->onClick();
+}
+
+void SurfaceHooks::doubleClick(QMouseEvent *e) {
+  if (!owner)
+    return;
+  WindowlessControl *hit = owner->windowlessAt(e->position().toPoint());
+  Control *target = hit ? static_cast<Control *>(hit) : self;
+  if (target && target->enabled() && target->onDblClick)
+    target->onDblClick();
+}
+
+void SurfaceHooks::mouseMove(QMouseEvent *e) {
+  if (!owner)
+    return;
+  WindowlessControl *hit = owner->windowlessAt(e->position().toPoint());
+  Control *target = hit ? static_cast<Control *>(hit) : self;
+  if (!target || !target->onMouseMove)
+    return;
+  const QPoint local = e->position().toPoint() - (hit ? hit->pixelRect().topLeft() : QPoint());
+  int button = 0;
+  if (e->buttons() & Qt::LeftButton)
+    button |= 1;
+  if (e->buttons() & Qt::RightButton)
+    button |= 2;
+  int shift = 0;
+  if (e->modifiers() & Qt::ShiftModifier)
+    shift |= 1;
+  if (e->modifiers() & Qt::ControlModifier)
+    shift |= 2;
+  target->onMouseMove(button, shift, local.x() * 15.0, local.y() * 15.0);
+}
+
+// ---- windowed ---------------------------------------------------------------------
+
+namespace {
+
+// Focus changes reach the control's GotFocus and LostFocus handlers.
+class FocusRelay : public QObject {
+public:
+  FocusRelay(Control *c, QObject *parent) : QObject(parent), control_(c) {}
+  Control *control_;
+
+protected:
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (!control_)
+      return false;
+    if (e->type() == QEvent::FocusIn && control_->onGotFocus)
+      control_->onGotFocus();
+    else if (e->type() == QEvent::FocusOut && control_->onLostFocus)
+      control_->onLostFocus();
+    return false;
+  }
+};
+
+void applyColors(QWidget *w, const Props &p, QPalette::ColorRole backRole,
+                 QPalette::ColorRole foreRole) {
+  QPalette pal = w->palette();
+  if (p.backColor) {
+    pal.setColor(backRole, *p.backColor);
+    w->setAutoFillBackground(true);
+  }
+  if (p.foreColor)
+    pal.setColor(foreRole, *p.foreColor);
+  w->setPalette(pal);
+}
+
+QWidget *parentWidget(Container *c) { return c ? c->surface() : nullptr; }
+
+} // namespace
+
+WindowedControl::WindowedControl(Form &form, Container *container, QString name, int index,
+                                 QWidget *w)
+    : Control(form, container, std::move(name), index), widget_(w) {
+  w->setObjectName(name_ + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString()));
+  w->installEventFilter(new FocusRelay(this, w));
+}
+
+WindowedControl::~WindowedControl() {
+  if (widget_) {
+    // The widget goes with its window; it must not call back into this control.
+    widget_->disconnect();
+    for (auto *relay : widget_->findChildren<FocusRelay *>(Qt::FindDirectChildrenOnly))
+      relay->control_ = nullptr;
+    if (auto *hooks = surfaceHooks(widget_)) {
+      hooks->owner = nullptr;
+      hooks->keeper = nullptr;
+      hooks->self = nullptr;
+      hooks->pressed = nullptr;
+    }
+  }
+}
+
+void WindowedControl::move(double l, double t, double w, double h) {
+  rect_ = {l, t, w, h};
+  if (widget_)
+    widget_->setGeometry(pixelRect());
+}
+
+void WindowedControl::setVisible(bool v) {
+  visible_ = v;
+  if (widget_)
+    widget_->setVisible(v);
+}
+
+void WindowedControl::setEnabled(bool v) {
+  enabled_ = v;
+  if (widget_)
+    widget_->setEnabled(v);
+}
+
+void WindowedControl::setToolTip(const QString &t) {
+  toolTip_ = t;
+  if (widget_) {
+    widget_->setToolTip(t);
+    if (widget_->accessibleName().isEmpty())
+      widget_->setAccessibleDescription(t);
+  }
+}
+
+void WindowedControl::zOrder() {
+  if (container_)
+    container_->bringToFront(this);
+  else if (widget_)
+    widget_->raise();
+}
+
+void WindowedControl::applyProps(const Props &p) {
+  Control::applyProps(p);
+  widget_->setFont(toQFont(p.font.value_or(Font{})));
+  widget_->setEnabled(p.enabled);
+  if (!p.toolTip.isEmpty())
+    setToolTip(p.toolTip);
+  if (p.hand) {
+    const QCursor hand = artCursor(QStringLiteral("cursor-hand"));
+    widget_->setCursor(hand.pixmap().isNull() ? QCursor(Qt::PointingHandCursor) : hand);
+  } else if (!p.cursor.isEmpty()) {
+    widget_->setCursor(artCursor(p.cursor));
+  }
+  widget_->setVisible(p.visible);
+}
+
+void WindowedControl::syncFromWidget() {
+  if (widget_) {
+    const QRect g = widget_->geometry();
+    rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, g.height() * 15.0};
+  }
+}
+
+void WindowedControl::setFocus() {
+  if (widget_)
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+TextBox::TextBox(Form &form, Container *container, QString name, int index, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      p.multiLine ? static_cast<QWidget *>(new QPlainTextEdit(parentWidget(container)))
+                                  : static_cast<QWidget *>(new QLineEdit(parentWidget(container)))),
+      maxLength_(p.maxLength) {
+  applyProps(p);
+  applyColors(widget_, p, QPalette::Base, QPalette::Text);
+  if (p.multiLine) {
+    multi_ = static_cast<QPlainTextEdit *>(widget_.data());
+    multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    multi_->setPlainText(p.text);
+    QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
+      if (onChange)
+        onChange();
+    });
+  } else {
+    line_ = static_cast<QLineEdit *>(widget_.data());
+    if (p.maxLength > 0)
+      line_->setMaxLength(p.maxLength);
+    if (p.password) {
+      line_->setEchoMode(QLineEdit::Password);
+      line_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+    line_->setAlignment(p.alignment == Align::Center  ? Qt::AlignHCenter
+                        : p.alignment == Align::Right ? Qt::AlignRight
+                                                      : Qt::AlignLeft);
+    line_->setText(p.text);
+    line_->setCursorPosition(0);
+    QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
+      if (onChange)
+        onChange();
+    });
+  }
+}
+
+QString TextBox::text() const {
+  if (line_)
+    return line_->text();
+  // Line breaks read back as carriage return and line feed.
+  return multi_ ? multi_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                : QString();
+}
+
+void TextBox::setText(const QString &t) {
+  if (line_) {
+    line_->setText(maxLength_ > 0 ? t.left(maxLength_) : t);
+    line_->setCursorPosition(0);
+  } else if (multi_) {
+    QString plain = t;
+    multi_->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+}
+
+CommandButton::CommandButton(Form &form, Container *container, QString name, int index,
+                             const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QPushButton(parentWidget(container))),
+      caption_(p.caption) {
+  auto *b = static_cast<QPushButton *>(widget_.data());
+  applyProps(p);
+  applyColors(b, p, QPalette::Button, QPalette::ButtonText);
+  b->setText(p.caption);
+  b->setFocusPolicy(Qt::StrongFocus);
+  if (!p.picture.isEmpty()) {
+    const QPixmap pm = artPixmap(p.picture);
+    b->setIcon(QIcon(pm));
+    b->setIconSize(pm.size());
+  }
+  b->setAccessibleName(accessibleName());
+  QObject::connect(b, &QPushButton::clicked, b, [this] {
+    if (onClick)
+      onClick();
+  });
+}
+
+QString CommandButton::accessibleName() const {
+  return caption_.isEmpty() ? toolTip_ : caption_;
+}
+
+void CommandButton::click() {
+  if (widget_)
+    static_cast<QPushButton *>(widget_.data())->click();
+}
+
+ComboBox::ComboBox(Form &form, Container *container, QString name, int index, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QComboBox(parentWidget(container))) {
+  auto *c = combo();
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  applyProps(p);
+  applyColors(c, p, QPalette::Base, QPalette::Text);
+  if (p.foreColor) {
+    QPalette pal = c->lineEdit()->palette();
+    pal.setColor(QPalette::Text, *p.foreColor);
+    c->lineEdit()->setPalette(pal);
+  }
+  c->setEditText(p.text);
+  QObject::connect(c, &QComboBox::editTextChanged, c, [this] {
+    if (onChange)
+      onChange();
+  });
+  QObject::connect(c, &QComboBox::activated, c, [this] {
+    if (onClick)
+      onClick();
+  });
+  c->lineEdit()->installEventFilter(new FocusRelay(this, c->lineEdit()));
+}
+
+QComboBox *ComboBox::combo() const { return static_cast<QComboBox *>(widget_.data()); }
+QString ComboBox::text() const { return widget_ ? combo()->currentText() : QString(); }
+void ComboBox::setText(const QString &t) {
+  if (widget_)
+    combo()->setEditText(t);
+}
+void ComboBox::addItem(const QString &item) {
+  if (widget_) {
+    const QString keep = combo()->currentText();
+    combo()->addItem(item);
+    combo()->setEditText(keep);
+  }
+}
+
+ListBox::ListBox(Form &form, Container *container, QString name, int index, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QListWidget(parentWidget(container))) {
+  applyProps(p);
+  applyColors(list(), p, QPalette::Base, QPalette::Text);
+  QObject::connect(list(), &QListWidget::itemClicked, list(), [this] {
+    if (onClick)
+      onClick();
+  });
+  QObject::connect(list(), &QListWidget::itemDoubleClicked, list(), [this] {
+    if (onDblClick)
+      onDblClick();
+  });
+}
+
+QListWidget *ListBox::list() const { return static_cast<QListWidget *>(widget_.data()); }
+void ListBox::addItem(const QString &item) { list()->addItem(item); }
+void ListBox::clear() { list()->clear(); }
+int ListBox::listCount() const { return list()->count(); }
+QString ListBox::list(int i) const {
+  auto *it = list()->item(i);
+  return it ? it->text() : QString();
+}
+int ListBox::listIndex() const { return list()->currentRow(); }
+void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
+
+OptionButton::OptionButton(Form &form, Container *container, QString name, int index,
+                           const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QRadioButton(parentWidget(container))),
+      caption_(p.caption) {
+  auto *r = static_cast<QRadioButton *>(widget_.data());
+  applyProps(p);
+  applyColors(r, p, QPalette::Window, QPalette::WindowText);
+  r->setText(p.caption);
+  if (!p.picture.isEmpty()) {
+    const QPixmap pm = artPixmap(p.picture);
+    r->setIcon(QIcon(pm));
+    r->setIconSize(pm.size());
+  }
+  QObject::connect(r, &QRadioButton::clicked, r, [this] {
+    if (onClick)
+      onClick();
+  });
+}
+
+bool OptionButton::value() const {
+  return static_cast<QRadioButton *>(widget_.data())->isChecked();
+}
+void OptionButton::setValue(bool v) { static_cast<QRadioButton *>(widget_.data())->setChecked(v); }
+QString OptionButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+
+CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QCheckBox(parentWidget(container))),
+      caption_(p.caption) {
+  auto *c = static_cast<QCheckBox *>(widget_.data());
+  applyProps(p);
+  applyColors(c, p, QPalette::Window, QPalette::WindowText);
+  c->setText(p.caption);
+  QObject::connect(c, &QCheckBox::clicked, c, [this] {
+    if (onClick)
+      onClick();
+  });
+}
+
+int CheckBox::value() const {
+  return static_cast<QCheckBox *>(widget_.data())->isChecked() ? 1 : 0;
+}
+void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
+QString CheckBox::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+
+ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index,
+                     Qt::Orientation o, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QScrollBar(o, parentWidget(container))) {
+  applyProps(p);
+  QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [this] {
+    if (onChange)
+      onChange();
+  });
+}
+
+QScrollBar *ScrollBar::bar() const { return static_cast<QScrollBar *>(widget_.data()); }
+int ScrollBar::value() const { return bar()->value(); }
+void ScrollBar::setValue(int v) { bar()->setValue(v); }
+void ScrollBar::setRange(int lo, int hi) { bar()->setRange(lo, hi); }
+int ScrollBar::min() const { return bar()->minimum(); }
+int ScrollBar::max() const { return bar()->maximum(); }
+
+Frame::Frame(Form &form, Container *container, QString name, int index, const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new SurfaceGroupBox(parentWidget(container))),
+      caption_(p.caption) {
+  auto *g = static_cast<SurfaceGroupBox *>(widget_.data());
+  g->owner = this;
+  g->self = this;
+  applyProps(p);
+  applyColors(g, p, QPalette::Window, QPalette::WindowText);
+  g->setTitle(p.caption);
+}
+
+PictureBox::PictureBox(Form &form, Container *container, QString name, int index,
+                       const Props &p)
+    : WindowedControl(form, container, std::move(name), index,
+                      new SurfaceWidget(parentWidget(container))) {
+  auto *s = static_cast<SurfaceWidget *>(widget_.data());
+  s->owner = this;
+  s->keeper = this;
+  s->self = this;
+  applyProps(p);
+  back_ = p.backColor.value_or(buttonFace());
+  fore_ = p.foreColor.value_or(QColor(Qt::black));
+  font_ = toQFont(p.font.value_or(Font{}));
+  s->setAutoFillBackground(true);
+  QPalette pal = s->palette();
+  pal.setColor(QPalette::Window, back_);
+  s->setPalette(pal);
+  if (!p.picture.isEmpty())
+    setPicture(p.picture);
+}
+
+void PictureBox::move(double l, double t, double w, double h) {
+  WindowedControl::move(l, t, w, h);
+  resizeImage();
+}
+
+void PictureBox::resizeImage() {
+  const QSize want(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
+  if (image_.size() == want)
+    return;
+  QImage next(want, QImage::Format_ARGB32_Premultiplied);
+  next.fill(Qt::transparent);
+  if (!image_.isNull()) {
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = std::move(next);
+}
+
+void PictureBox::setBackColor(const QColor &c) {
+  back_ = c;
+  if (widget_) {
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, c);
+    widget_->setPalette(pal);
+  }
+}
+
+void PictureBox::setPicture(const QString &artName) {
+  picture_ = artName;
+  // The picture is the box's background: drawn under the kept drawing.
+  cls();
+  if (!artName.isEmpty()) {
+    QPainter p(&image_);
+    p.drawPixmap(0, 0, artPixmap(artName));
+  }
+  refresh();
+}
+
+void PictureBox::cls() {
+  image_.fill(Qt::transparent);
+  curX_ = curY_ = 0;
+  refresh();
+}
+
+void PictureBox::fillRow(int row, const QColor &c) {
+  if (row < 0 || row >= image_.height())
+    return;
+  const QRgb v = c.rgb();
+  auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+  std::fill(line, line + image_.width(), v);
+  refresh();
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
+  const int px1 = static_cast<int>(std::floor(x1 / 15)), py1 = static_cast<int>(std::floor(y1 / 15));
+  const int px2 = static_cast<int>(std::floor(x2 / 15)), py2 = static_cast<int>(std::floor(y2 / 15));
+  if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= image_.width()) {
+    fillRow(py1, c);
+    return;
+  }
+  QPainter p(&image_);
+  p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::FlatCap));
+  if (drawWidth_ == 1)
+    p.drawLine(QPointF(px1 + 0.5, py1 + 0.5), QPointF(px2 + 0.5, py2 + 0.5));
+  else
+    p.drawLine(QPointF(px1, py1 + 0.5), QPointF(px2, py2 + 0.5));
+  refresh();
+}
+
+void PictureBox::print(const QString &text) {
+  QPainter p(&image_);
+  p.setFont(font_);
+  p.setPen(fore_);
+  const QFontMetrics fm(font_);
+  p.drawText(QPoint(px(curX_), px(curY_) + fm.ascent()), text);
+  curX_ = 0;
+  curY_ += fm.height() * 15.0;
+  refresh();
+}
+
+void PictureBox::refresh() {
+  if (widget_)
+    widget_->update();
+}
+
+OleContainer::OleContainer(Form &form, Container *container, QString name, int index)
+    : WindowedControl(form, container, std::move(name), index, new QWidget(parentWidget(container))) {
+  widget_->setAutoFillBackground(true);
+  widget_->setAccessibleName(QStringLiteral("OLE container"));
+}
+
+Timer::Timer(Form &form, QString name, int interval, bool enabled)
+    : Control(form, nullptr, std::move(name), -1), timer_(new QTimer), interval_(interval) {
+  enabled_ = enabled;
+  visible_ = false;
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+    if (onTimer && !suspended())
+      onTimer();
+  });
+  restart();
+}
+
+Timer::~Timer() { delete timer_; }
+
+namespace {
+bool timersSuspended = false;
+}
+void Timer::setSuspended(bool s) { timersSuspended = s; }
+bool Timer::suspended() { return timersSuspended; }
+
+void Timer::setInterval(int ms) {
+  interval_ = ms;
+  restart();
+}
+
+void Timer::setEnabled(bool v) {
+  enabled_ = v;
+  restart();
+}
+
+void Timer::restart() {
+  timer_->stop();
+  if (enabled_ && interval_ > 0) {
+    timer_->setInterval(std::max(interval_, 15));
+    timer_->start();
+  }
+}
+
+} // namespace ui

@@ -1,0 +1,588 @@
+#include "ui/form.h"
+
+#include "ui/art_catalog.h"
+#include "ui/surface.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+std::function<void()> &endHandler() {
+  static std::function<void()> h = [] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      w->hide();
+    QCoreApplication::exit(0);
+  };
+  return h;
+}
+
+Form *lastActiveTop = nullptr;
+
+// Routes the window's resize, state, activation and close events to the form.
+class FormEvents : public QObject {
+public:
+  FormEvents(Form *f, QObject *parent) : QObject(parent), form_(f) {}
+  Form *form_;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (!form_ || watched != form_->window())
+      return false;
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      form_->fireResize();
+      break;
+    case QEvent::WindowActivate:
+      // The frame routes its own activation, together with its active child's.
+      if (!form_->mdiParent() && !dynamic_cast<MdiForm *>(form_))
+        form_->fireActivate();
+      break;
+    case QEvent::Close: {
+      auto *ce = static_cast<QCloseEvent *>(e);
+      form_->unload();
+      if (form_->isLoaded())
+        ce->ignore();
+      return form_->isLoaded();
+    }
+    default:
+      break;
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+void endProgram() { endHandler()(); }
+void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+// ---- Form --------------------------------------------------------------------------
+
+Form::Form(QString name) : name_(std::move(name)) {}
+
+Form::~Form() {
+  if (lastActiveTop == this)
+    lastActiveTop = nullptr;
+  // The slots of the derived window are gone already: do not reset them.
+  resets_.clear();
+  if (loaded_)
+    destroyWindow();
+}
+
+void Form::load() {
+  if (loaded_)
+    return;
+  MdiForm *mdi = mdiParent();
+  const bool frameFresh = mdi && !mdi->isLoaded();
+  if (frameFresh)
+    mdi->createControls();
+  createControls();
+  if (frameFresh)
+    mdi->runLoad();
+  runLoad();
+}
+
+void Form::createControls() {
+  createWindow(windowProps());
+  loaded_ = true;
+  design();
+  restack();
+  for (auto &c : controls_)
+    if (auto *inner = dynamic_cast<Container *>(c.get()))
+      inner->restack();
+  menus_.clear();
+  buildMenus();
+  bind();
+  events_ = new FormEvents(this, window_);
+  window_->installEventFilter(events_);
+}
+
+void Form::runLoad() {
+  Form_Load();
+  if (MdiForm *mdi = mdiParent(); mdi && mdi->isLoaded())
+    mdi->refreshMenus();
+}
+
+void Form::unload() {
+  if (!loaded_ || unloading_)
+    return;
+  int cancel = 0;
+  unloading_ = true;
+  Form_Unload(cancel);
+  unloading_ = false;
+  if (cancel || !loaded_)
+    return;
+  destroyWindow();
+  if (MdiForm *mdi = mdiParent(); mdi && mdi->isLoaded())
+    mdi->refreshMenus();
+}
+
+void Form::destroyWindow() {
+  loaded_ = false;
+  if (lastActiveTop == this)
+    lastActiveTop = nullptr;
+  if (auto *fe = static_cast<FormEvents *>(events_))
+    fe->form_ = nullptr;
+  events_ = nullptr;
+  if (auto *hooks = surfaceHooks(client_))
+    hooks->owner = nullptr;
+  for (QObject *h : helpers_)
+    delete h;
+  helpers_.clear();
+  forgetControls();
+  for (auto &reset : resets_)
+    reset();
+  resets_.clear();
+  controls_.clear();
+  menus_.clear();
+  // Form itself is a container: forget its children list too.
+  while (!children().empty())
+    removeChild(children().front());
+  if (window_) {
+    window_->hide();
+    window_->deleteLater();
+  }
+  window_ = nullptr;
+  client_ = nullptr;
+}
+
+void Form::show() {
+  load();
+  if (MdiForm *mdi = mdiParent()) {
+    if (!mdi->window()->isVisible())
+      mdi->show();
+    window_->show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window_.data()))
+      mdi->mdiArea()->setActiveSubWindow(sub);
+    return;
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void Form::hide() {
+  if (window_)
+    window_->hide();
+}
+
+QWidget *Form::window() const { return window_; }
+
+int Form::windowState() const {
+  if (!window_)
+    return vbNormal;
+  const Qt::WindowStates s = window_->windowState();
+  if (s & Qt::WindowMinimized)
+    return vbMinimized;
+  if (s & Qt::WindowMaximized)
+    return vbMaximized;
+  return vbNormal;
+}
+
+void Form::setWindowState(int state) {
+  if (!window_ || state == windowState())
+    return;
+  const Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
+                             : state == vbMaximized ? Qt::WindowMaximized
+                                                    : Qt::WindowNoState;
+  window_->setWindowState(s);
+}
+
+QString Form::caption() const { return window_ ? window_->windowTitle() : QString(); }
+void Form::setCaption(const QString &c) {
+  if (window_)
+    window_->setWindowTitle(c);
+}
+
+double Form::left() const { return window_ ? window_->x() * 15.0 : 0; }
+double Form::top() const { return window_ ? window_->y() * 15.0 : 0; }
+double Form::width() const { return window_ ? window_->frameGeometry().width() * 15.0 : 0; }
+double Form::height() const { return window_ ? window_->frameGeometry().height() * 15.0 : 0; }
+void Form::setLeft(double v) { move(v, top()); }
+void Form::setTop(double v) { move(left(), v); }
+void Form::setWidth(double v) { resize(v, height()); }
+void Form::setHeight(double v) { resize(width(), v); }
+
+void Form::move(double l, double t) {
+  if (window_)
+    window_->move(px(l), px(t));
+}
+
+void Form::resize(double w, double h) {
+  if (!window_)
+    return;
+  // Width and height are outer sizes; Qt resizes the inner part of a top-level window.
+  const QSize extra = window_->frameGeometry().size() - window_->geometry().size();
+  window_->resize(px(w) - extra.width(), px(h) - extra.height());
+}
+
+double Form::scaleWidth() const { return client_ ? client_->width() * 15.0 : 0; }
+double Form::scaleHeight() const { return client_ ? client_->height() * 15.0 : 0; }
+
+MenuItem *Form::menu(const QString &itemName) {
+  for (auto &m : menus_)
+    if (MenuItem *f = m->find(itemName))
+      return f;
+  return nullptr;
+}
+
+MenuItem &Form::topMenu(QString itemName, QString itemCaption) {
+  auto item = std::make_unique<MenuItem>();
+  item->name = std::move(itemName);
+  item->caption = std::move(itemCaption);
+  menus_.push_back(std::move(item));
+  return *menus_.back();
+}
+
+Control *Form::control(const QString &controlName, int index) const {
+  for (const auto &c : controls_)
+    if (c->name() == controlName && c->index() == index)
+      return c.get();
+  return nullptr;
+}
+
+void Form::fireActivate() {
+  if (!loaded_)
+    return;
+  if (!mdiParent())
+    lastActiveTop = this;
+  Form_Activate();
+}
+
+void Form::fireResize() {
+  if (!loaded_ || resizeDepth_ > 3)
+    return;
+  ++resizeDepth_;
+  Form_Resize();
+  --resizeDepth_;
+}
+
+void Form::createWindow(const WindowProps &props) {
+  auto *w = new SurfaceWidget(nullptr);
+  w->owner = this;
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->setWindowTitle(props.caption);
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, props.backColor);
+  w->setPalette(pal);
+  w->setWindowIcon(artIcon(props.icon));
+  if (!props.cursor.isEmpty())
+    w->setCursor(artCursor(props.cursor));
+  w->resize(px(props.clientWidth), px(props.clientHeight));
+  if (props.centred) {
+    if (const QScreen *s = QGuiApplication::primaryScreen()) {
+      const QRect g = s->availableGeometry();
+      w->move(g.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+  }
+  window_ = w;
+  client_ = w;
+}
+
+// ---- design helpers -------------------------------------------------------------------
+
+template <class T, class... A> T &Form::make(Container *in, A &&...args) {
+  Container *parent = parentOf(in);
+  auto c = std::make_unique<T>(*this, parent, std::forward<A>(args)...);
+  T &ref = *c;
+  parent->addChild(&ref);
+  controls_.push_back(std::move(c));
+  return ref;
+}
+
+template <class T> T &Form::place(T &c, TRect r, const Props &p) {
+  c.move(r.left, r.top, r.width, r.height);
+  (void)p;
+  return c;
+}
+
+#define UI_WINDOWLESS(Fn, Type)                                                             \
+  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                    \
+    Type &c = make<Type>(in, slot.name(), -1);                                              \
+    c.applyProps(p);                                                                        \
+    remember(slot, &c);                                                                              \
+    return place(c, r, p);                                                                  \
+  }                                                                                         \
+  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) { \
+    Type &c = make<Type>(in, arr.name(), i);                                                \
+    c.applyProps(p);                                                                        \
+    remember(arr, i, &c);                                                                         \
+    return place(c, r, p);                                                                  \
+  }
+
+UI_WINDOWLESS(label, Label)
+UI_WINDOWLESS(image, Image)
+UI_WINDOWLESS(shape, Shape)
+#undef UI_WINDOWLESS
+
+Line &Form::line(Ref<Line> &slot, Container *in, double x1, double y1, double x2, double y2,
+                 QColor c) {
+  Line &l = make<Line>(in, slot.name(), -1);
+  l.setPoints(x1, y1, x2, y2);
+  l.setBorderColor(c);
+  remember(slot, &l);
+  return l;
+}
+
+Line &Form::line(ControlArray<Line> &arr, int i, Container *in, double x1, double y1, double x2,
+                 double y2, QColor c) {
+  Line &l = make<Line>(in, arr.name(), i);
+  l.setPoints(x1, y1, x2, y2);
+  l.setBorderColor(c);
+  remember(arr, i, &l);
+  return l;
+}
+
+#define UI_WINDOWED(Fn, Type)                                                               \
+  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                    \
+    Type &c = make<Type>(in, slot.name(), -1, p);                                           \
+    remember(slot, &c);                                                                              \
+    return place(c, r, p);                                                                  \
+  }
+#define UI_WINDOWED_ARRAY(Fn, Type)                                                         \
+  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) { \
+    Type &c = make<Type>(in, arr.name(), i, p);                                             \
+    remember(arr, i, &c);                                                                         \
+    return place(c, r, p);                                                                  \
+  }
+
+UI_WINDOWED(textBox, TextBox)
+UI_WINDOWED_ARRAY(textBox, TextBox)
+UI_WINDOWED(button, CommandButton)
+UI_WINDOWED_ARRAY(button, CommandButton)
+UI_WINDOWED(combo, ComboBox)
+UI_WINDOWED_ARRAY(combo, ComboBox)
+UI_WINDOWED(listBox, ListBox)
+UI_WINDOWED(option, OptionButton)
+UI_WINDOWED_ARRAY(option, OptionButton)
+UI_WINDOWED(checkBox, CheckBox)
+UI_WINDOWED(frame, Frame)
+UI_WINDOWED(picture, PictureBox)
+UI_WINDOWED_ARRAY(picture, PictureBox)
+#undef UI_WINDOWED
+#undef UI_WINDOWED_ARRAY
+
+ScrollBar &Form::hScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
+  ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Horizontal, p);
+  remember(slot, &c);
+  return place(c, r, p);
+}
+
+ScrollBar &Form::vScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
+  ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Vertical, p);
+  remember(slot, &c);
+  return place(c, r, p);
+}
+
+OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {
+  OleContainer &c = make<OleContainer>(in, slot.name(), -1);
+  remember(slot, &c);
+  c.move(r.left, r.top, r.width, r.height);
+  return c;
+}
+
+#define UI_UNNAMED(Fn, Type)                                                                \
+  Type &Form::Fn(Container *in, TRect r, const Props &p) {                                 \
+    Ref<Type> slot("");                                                                     \
+    return Fn(slot, in, r, p);                                                              \
+  }
+UI_UNNAMED(label, Label)
+UI_UNNAMED(shape, Shape)
+UI_UNNAMED(image, Image)
+UI_UNNAMED(picture, PictureBox)
+UI_UNNAMED(textBox, TextBox)
+UI_UNNAMED(button, CommandButton)
+UI_UNNAMED(hScroll, ScrollBar)
+UI_UNNAMED(vScroll, ScrollBar)
+#undef UI_UNNAMED
+
+Line &Form::line(Container *in, double x1, double y1, double x2, double y2, QColor c) {
+  Ref<Line> slot("");
+  return line(slot, in, x1, y1, x2, y2, c);
+}
+
+namespace {
+class BottomAligner : public QObject {
+public:
+  BottomAligner(PictureBox *box, QWidget *client) : QObject(client), box_(box), client_(client) {}
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (watched == client_ && e->type() == QEvent::Resize)
+      box_->move(0, client_->height() * 15.0 - box_->height(), client_->width() * 15.0,
+                 box_->height());
+    return false;
+  }
+
+private:
+  PictureBox *box_;
+  QWidget *client_;
+};
+} // namespace
+
+void Form::alignBottom(PictureBox &p) {
+  auto *aligner = new BottomAligner(&p, client_);
+  client_->installEventFilter(aligner);
+  helpers_.push_back(aligner);
+}
+
+Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
+  auto t = std::make_unique<Timer>(*this, slot.name(), interval, enabled);
+  Timer &ref = *t;
+  controls_.push_back(std::move(t));
+  remember(slot, &ref);
+  return ref;
+}
+
+// ---- MDI -------------------------------------------------------------------------------
+
+MdiForm::MdiForm(QString name) : Form(std::move(name)) {}
+
+QMainWindow *MdiForm::mainWindow() const { return qobject_cast<QMainWindow *>(window()); }
+QMenuBar *MdiForm::menuBar() const { return mainWindow() ? mainWindow()->menuBar() : nullptr; }
+
+double MdiForm::scaleWidth() const {
+  const QMainWindow *w = mainWindow();
+  return w && w->centralWidget() ? w->centralWidget()->width() * 15.0 : 0;
+}
+
+double MdiForm::scaleHeight() const {
+  const QMainWindow *w = mainWindow();
+  return w && w->centralWidget() ? w->centralWidget()->height() * 15.0 : 0;
+}
+
+void MdiForm::createWindow(const WindowProps &props) {
+  auto *main = new QMainWindow;
+  main->setWindowTitle(props.caption);
+  main->setWindowIcon(artIcon(props.icon));
+  auto *central = new SurfaceWidget(main);
+  central->owner = this;
+  central->setAutoFillBackground(true);
+  QPalette pal = central->palette();
+  pal.setColor(QPalette::Window, props.backColor);
+  central->setPalette(pal);
+  auto *layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  area_ = new QMdiArea(central);
+  area_->setBackground(props.backColor);
+  layout->addWidget(area_, 1);
+  main->setCentralWidget(central);
+  main->resize(px(props.clientWidth), px(props.clientHeight) + main->menuBar()->sizeHint().height());
+  window_ = main;
+  client_ = central;
+  QObject::connect(area_, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow *sub) {
+    refreshMenus();
+    if (!sub)
+      return;
+    for (Form *f : hosted_)
+      if (f->window() == sub && f != activeChild_) {
+        activeChild_ = f;
+        f->fireActivate();
+      }
+  });
+  // Coming back to the frame from another window of the program activates
+  // the frame and its active child again.
+  class Activation : public QObject {
+  public:
+    explicit Activation(MdiForm *f) : QObject(f->window()), frame_(f) {}
+    bool eventFilter(QObject *watched, QEvent *e) override {
+      if (watched == frame_->window() && e->type() == QEvent::WindowActivate &&
+          frame_->isLoaded()) {
+        frame_->fireActivate();
+        if (frame_->activeChild_ && frame_->activeChild_->isLoaded())
+          frame_->activeChild_->fireActivate();
+      }
+      return false;
+    }
+    MdiForm *frame_;
+  };
+  main->installEventFilter(new Activation(this));
+}
+
+void MdiForm::dockTop(PictureBox &p) {
+  auto *layout = static_cast<QVBoxLayout *>(client()->layout());
+  layout->insertWidget(0, p.widget());
+  p.widget()->setFixedHeight(px(p.height()));
+  p.widget()->setVisible(p.visible());
+}
+
+void MdiForm::dockBottom(PictureBox &p) {
+  auto *layout = static_cast<QVBoxLayout *>(client()->layout());
+  layout->addWidget(p.widget());
+  p.widget()->setFixedHeight(px(p.height()));
+  p.widget()->setVisible(p.visible());
+  // The bar follows the frame's width; its kept drawing grows with it.
+  class Follow : public QObject {
+  public:
+    explicit Follow(PictureBox *b) : QObject(b->widget()), box_(b) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Resize) {
+        box_->syncFromWidget();
+        box_->syncImageSize();
+      }
+      return false;
+    }
+    PictureBox *box_;
+  };
+  auto *follow = new Follow(&p);
+  p.widget()->installEventFilter(follow);
+  helpers_.push_back(follow);
+}
+
+QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {
+  auto *sub = area_->addSubWindow(childClient);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  hosted_.push_back(&child);
+  QObject::connect(sub, &QObject::destroyed, area_, [this, &child] {
+    hosted_.erase(std::remove(hosted_.begin(), hosted_.end(), &child), hosted_.end());
+    if (activeChild_ == &child)
+      activeChild_ = nullptr;
+  });
+  return sub;
+}
+
+void MdiForm::refreshMenus() {
+  QMenuBar *bar = menuBar();
+  if (!bar)
+    return;
+  for (Form *f : hosted_)
+    if (f->isLoaded() && !f->menus().empty()) {
+      buildMenuBar(bar, f->menus());
+      return;
+    }
+  buildMenuBar(bar, menus());
+}
+
+QMdiSubWindow *MdiChildForm::subWindow() const { return qobject_cast<QMdiSubWindow *>(window()); }
+
+void MdiChildForm::createWindow(const WindowProps &props) {
+  auto *w = new SurfaceWidget(nullptr);
+  w->owner = this;
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, props.backColor);
+  w->setPalette(pal);
+  if (!props.cursor.isEmpty())
+    w->setCursor(artCursor(props.cursor));
+  w->resize(px(props.clientWidth), px(props.clientHeight));
+  QMdiSubWindow *sub = mdiParent()->host(*this, w);
+  sub->setWindowTitle(props.caption);
+  sub->setWindowIcon(artIcon(props.icon));
+  sub->resize(sub->sizeHint().expandedTo(w->size()));
+  window_ = sub;
+  client_ = w;
+}
+
+} // namespace ui

@@ -1,0 +1,98 @@
+#include "test_form.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Twips, ReadBackExactlyAsWritten) {
+  TestForm f;
+  f.load();
+  for (int step = 0; step < 45; ++step)
+    f.Text1->setLeft(f.Text1->left() + 203.333333);
+  const double expected = 150 + 45 * 203.333333;
+  EXPECT_DOUBLE_EQ(f.Text1->left(), expected);
+  f.Text1->move(9150, -55, 570, 510);
+  EXPECT_EQ(f.Text1->left(), 9150);
+  EXPECT_EQ(f.Text1->top(), -55);
+  EXPECT_EQ(f.Text1->widget()->geometry(), QRect(610, -4, 38, 34));
+}
+
+TEST(Windowless, DesignOrderDecidesWhatLiesInFront) {
+  TestForm f;
+  f.show();
+  QPixmap red(100, 100);
+  red.fill(Qt::red);
+  f.Back->setPixmap(red);
+  auto pixelAt = [&](int x) { return f.Box->widget()->grab().toImage().pixelColor(x, 50); };
+  // The shape (0..99 px) was listed before the image (50..149 px): it lies in front.
+  EXPECT_EQ(pixelAt(25), QColor(0, 0, 255));
+  EXPECT_EQ(pixelAt(75), QColor(0, 0, 255));
+  EXPECT_EQ(pixelAt(125), QColor(Qt::red));
+  f.Back->zOrder();
+  EXPECT_EQ(pixelAt(75), QColor(Qt::red)) << "the image now covers the shape";
+  EXPECT_EQ(pixelAt(25), QColor(0, 0, 255));
+  f.Front->zOrder();
+  EXPECT_EQ(pixelAt(75), QColor(0, 0, 255));
+  f.unload();
+}
+
+TEST(Windowless, MergeModeOrsTheColourIntoThePixelsBeneath) {
+  TestForm f;
+  f.load();
+  f.Box->setBackColor(QColor(0, 128, 0));
+  f.Front->setFillColor(QColor(128, 0, 0));
+  f.Front->setMergeMode(true);
+  f.show();
+  const QImage img = f.Box->widget()->grab().toImage();
+  EXPECT_EQ(img.pixelColor(50, 50), QColor(128, 128, 0));
+  f.unload();
+}
+
+TEST(Form, ObjectOutlivesUnloadAndControlsComeBackAsDesigned) {
+  TestForm f;
+  f.load();
+  f.kept = 42;
+  f.Text1->setText(QStringLiteral("typed"));
+  f.Cells(10).setCaption(QStringLiteral("changed"));
+  f.unload();
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_FALSE(f.Text1);
+  EXPECT_FALSE(f.Cells.has(3));
+  f.show();
+  EXPECT_EQ(f.kept, 42);
+  EXPECT_EQ(f.loads, 2);
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("design"));
+  EXPECT_EQ(f.Cells(10).caption(), QStringLiteral("ten"));
+  EXPECT_TRUE(f.Cells.has(3));
+  EXPECT_FALSE(f.Cells.has(4));
+  f.unload();
+}
+
+TEST(Windowless, ClicksAndAccessibilityReachLabels) {
+  TestForm f;
+  f.show();
+  int clicks = 0;
+  f.Cells(3).onClick = [&] { ++clicks; };
+  const QPoint at = f.Cells(3).pixelRect().center();
+  QTest::mouseClick(f.client(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(clicks, 1);
+  f.Cells(3).setVisible(false);
+  QTest::mouseClick(f.client(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(clicks, 1) << "a hidden label is not hit";
+
+  QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.client());
+  ASSERT_NE(window, nullptr);
+  QStringList names;
+  for (int i = 0; i < window->childCount(); ++i)
+    if (QAccessibleInterface *c = window->child(i))
+      if (c->role() == QAccessible::StaticText)
+        names << c->text(QAccessible::Name);
+  EXPECT_TRUE(names.contains(QStringLiteral("three")));
+  EXPECT_TRUE(names.contains(QStringLiteral("ten")));
+  f.unload();
+}
+
+} // namespace
