@@ -12,8 +12,7 @@ void RecordBar::designRecordBar(ui::Form &f, ui::Container *bar) {
   program.caption = QStringLiteral("Clinova Medical Software");
   f.label(LabelProgram, bar, {90, 80, 2610, 255}, program);
   f.button(CommandMoveFirst, bar, {3045, -55, 570, 510}, arrow("nav-first", "Move First"));
-  f.button(CommandMovePrevious, bar, {3585, -55, 570, 510},
-           arrow("nav-previous", "Move Previous"));
+  f.button(CommandMovePrevious, bar, {3585, -55, 570, 510}, arrow("nav-previous", "Move Previous"));
   ui::Props records = text;
   records.caption = QStringLiteral("Record 1/3: Marenne Vostrel");
   f.label(LabelRecords, bar, {4290, 80, 4155, 255}, records);

@@ -4,7 +4,9 @@
 #include "platform/clock.h"
 #include "ui/gradient.h"
 
-void Form3::bind() { Timer1->onTimer = [this] { Timer1_Timer(); }; }
+void Form3::bind() {
+  Timer1->onTimer = [this] { Timer1_Timer(); };
+}
 
 void Form3::Form_Load() {
   LoadTime = platform::clock().secondsSinceMidnight();
@@ -13,8 +15,8 @@ void Form3::Form_Load() {
 
 void Form3::Timer1_Timer() {
   // A wait that spans midnight counts the wrap rather than stalling.
-  const float waited = platform::elapsedSince(LoadTime.toFloat(),
-                                              platform::clock().secondsSinceMidnight());
+  const float waited =
+      platform::elapsedSince(LoadTime.toFloat(), platform::clock().secondsSinceMidnight());
   if (waited >= 3.0f) {
     Form1 &patient = app::forms().Form1;
     patient.load();

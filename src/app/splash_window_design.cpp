@@ -10,7 +10,9 @@ ui::WindowProps Form3::windowProps() const {
 }
 
 void Form3::design() {
-  const ui::Props notice{.font = ui::arialBold(), .foreColor = ui::kRed, .transparent = true,
+  const ui::Props notice{.font = ui::arialBold(),
+                         .foreColor = ui::kRed,
+                         .transparent = true,
                          .alignment = ui::Align::Center};
   picture(Picture6, nullptr, {135, 135, 3450, 4125}, {.backColor = ui::kLightText});
   picture(PicLogo, Picture6.get(), {940, 345, 1545, 1560},

@@ -11,7 +11,7 @@
 ui::MdiForm *Form1::mdiParent() const { return &app::forms().MDIForm1; }
 
 std::vector<ui::Frame *> Form1::sectionFrames() const {
-  return {FramePatient.get(),    FramePatientPicture.get(), FrameTeethChart.get(),
+  return {FramePatient.get(),     FramePatientPicture.get(), FrameTeethChart.get(),
           FramePatientGrid.get(), FrameAccounts.get(),       FramePictXrays.get(),
           FrameSecretaries.get()};
 }

@@ -15,8 +15,7 @@ ui::WindowProps Form1::windowProps() const {
 void Form1::design() {
   using namespace section_style;
   picture(PictureVerticalMenu, nullptr, {0, 120, 840, 7050}, {.backColor = ui::kDarkRed});
-  auto side = [&](ui::Ref<ui::CommandButton> &b, double top, const char *picture,
-                  const char *tip) {
+  auto side = [&](ui::Ref<ui::CommandButton> &b, double top, const char *picture, const char *tip) {
     button(b, PictureVerticalMenu.get(), {-40, top, 850, 550}, pictureButton(picture, tip));
   };
   side(CmdPatients, -30, "section-patient", "Patient Pictures and Information");

@@ -1,10 +1,12 @@
 #include "platform/sound_player.h"
 
+#include "platform/wave_sound_player.h"
+
 namespace platform {
 
 namespace {
 std::unique_ptr<SoundPlayer> &current() {
-  static std::unique_ptr<SoundPlayer> p = std::make_unique<SilentSoundPlayer>();
+  static std::unique_ptr<SoundPlayer> p = std::make_unique<WaveSoundPlayer>();
   return p;
 }
 } // namespace

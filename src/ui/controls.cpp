@@ -419,7 +419,8 @@ void WindowedControl::applyProps(const Props &p) {
 void WindowedControl::syncFromWidget() {
   if (widget_) {
     const QRect g = widget_->geometry();
-    rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, g.height() * 15.0};
+    // The layout sets the width; the height stays as designed in twips.
+    rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, rect_.height};
   }
 }
 
@@ -430,8 +431,9 @@ void WindowedControl::setFocus() {
 
 TextBox::TextBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      p.multiLine ? static_cast<QWidget *>(new QPlainTextEdit(parentWidget(container)))
-                                  : static_cast<QWidget *>(new QLineEdit(parentWidget(container)))),
+                      p.multiLine
+                          ? static_cast<QWidget *>(new QPlainTextEdit(parentWidget(container)))
+                          : static_cast<QWidget *>(new QLineEdit(parentWidget(container)))),
       maxLength_(p.maxLength) {
   applyProps(p);
   applyColors(widget_, p, QPalette::Base, QPalette::Text);
@@ -503,9 +505,7 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   });
 }
 
-QString CommandButton::accessibleName() const {
-  return caption_.isEmpty() ? toolTip_ : caption_;
-}
+QString CommandButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
 
 void CommandButton::click() {
   if (widget_)
@@ -623,8 +623,8 @@ int CheckBox::value() const {
 void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
 QString CheckBox::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
 
-ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index,
-                     Qt::Orientation o, const Props &p)
+ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, Qt::Orientation o,
+                     const Props &p)
     : WindowedControl(form, container, std::move(name), index,
                       new QScrollBar(o, parentWidget(container))) {
   applyProps(p);
@@ -653,8 +653,7 @@ Frame::Frame(Form &form, Container *container, QString name, int index, const Pr
   g->setTitle(p.caption);
 }
 
-PictureBox::PictureBox(Form &form, Container *container, QString name, int index,
-                       const Props &p)
+PictureBox::PictureBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
                       new SurfaceWidget(parentWidget(container))) {
   auto *s = static_cast<SurfaceWidget *>(widget_.data());
@@ -727,8 +726,10 @@ void PictureBox::fillRow(int row, const QColor &c) {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
-  const int px1 = static_cast<int>(std::floor(x1 / 15)), py1 = static_cast<int>(std::floor(y1 / 15));
-  const int px2 = static_cast<int>(std::floor(x2 / 15)), py2 = static_cast<int>(std::floor(y2 / 15));
+  const int px1 = static_cast<int>(std::floor(x1 / 15)),
+            py1 = static_cast<int>(std::floor(y1 / 15));
+  const int px2 = static_cast<int>(std::floor(x2 / 15)),
+            py2 = static_cast<int>(std::floor(y2 / 15));
   if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= image_.width()) {
     fillRow(py1, c);
     return;
@@ -759,7 +760,8 @@ void PictureBox::refresh() {
 }
 
 OleContainer::OleContainer(Form &form, Container *container, QString name, int index)
-    : WindowedControl(form, container, std::move(name), index, new QWidget(parentWidget(container))) {
+    : WindowedControl(form, container, std::move(name), index,
+                      new QWidget(parentWidget(container))) {
   widget_->setAutoFillBackground(true);
   widget_->setAccessibleName(QStringLiteral("OLE container"));
 }

@@ -52,17 +52,17 @@ struct Props {
   bool visible = true;
   bool enabled = true;
   QString toolTip;
-  QString picture;           // art name, see art_catalog.h
-  bool transparent = false;  // labels: no background
+  QString picture;          // art name, see art_catalog.h
+  bool transparent = false; // labels: no background
   Align alignment = Align::Left;
-  int maxLength = 0;         // text boxes: 0 = no limit
-  bool multiLine = false;    // text boxes: several lines with a vertical scroll bar
-  bool password = false;     // text boxes: every character shown as an asterisk
-  bool hand = false;         // the hand cursor of buttons that act
-  QString cursor;            // another custom cursor (art name)
-  bool border = false;       // labels, picture boxes: a sunken single border
-  bool wordWrap = true;      // labels
-  bool stretch = true;       // images: picture scaled to the control
+  int maxLength = 0;      // text boxes: 0 = no limit
+  bool multiLine = false; // text boxes: several lines with a vertical scroll bar
+  bool password = false;  // text boxes: every character shown as an asterisk
+  bool hand = false;      // the hand cursor of buttons that act
+  QString cursor;         // another custom cursor (art name)
+  bool border = false;    // labels, picture boxes: a sunken single border
+  bool wordWrap = true;   // labels
+  bool stretch = true;    // images: picture scaled to the control
 };
 
 class Control {
@@ -271,7 +271,7 @@ public:
   void zOrder() override;
   void applyProps(const Props &p) override;
   void setFocus();
-  // Reads the geometry back from the widget after a layout placed it.
+  // Reads place and width back from the widget after a layout placed it.
   void syncFromWidget();
 
 protected:

@@ -15,7 +15,8 @@ QFont toQFont(const Font &f) {
 
 void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+                             QStringList() << QStringLiteral("Liberation Sans")
+                                           << QStringLiteral("DejaVu Sans"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }

@@ -51,10 +51,11 @@ protected:
       break;
     case QEvent::Close: {
       auto *ce = static_cast<QCloseEvent *>(e);
-      form_->unload();
-      if (form_->isLoaded())
+      Form *form = form_; // unloading detaches this filter
+      form->unload();
+      if (form->isLoaded())
         ce->ignore();
-      return form_->isLoaded();
+      return form->isLoaded();
     }
     default:
       break;
@@ -124,13 +125,27 @@ void Form::unload() {
   unloading_ = false;
   if (cancel || !loaded_)
     return;
+  MdiForm *frame = host_;
   destroyWindow();
-  if (MdiForm *mdi = mdiParent(); mdi && mdi->isLoaded())
-    mdi->refreshMenus();
+  if (frame && frame->isLoaded())
+    frame->refreshMenus();
 }
 
 void Form::destroyWindow() {
   loaded_ = false;
+  if (host_) {
+    host_->release(*this);
+    host_ = nullptr;
+  }
+  if (auto *mdi = dynamic_cast<MdiForm *>(this)) {
+    // Hiding the area below must not call back into a frame being unloaded.
+    if (mdi->area_)
+      QObject::disconnect(mdi->area_, nullptr, window_, nullptr);
+    for (Form *child : mdi->hosted_)
+      child->host_ = nullptr;
+    mdi->hosted_.clear();
+    mdi->activeChild_ = nullptr;
+  }
   if (lastActiveTop == this)
     lastActiveTop = nullptr;
   if (auto *fe = static_cast<FormEvents *>(events_))
@@ -309,18 +324,18 @@ template <class T> T &Form::place(T &c, TRect r, const Props &p) {
   return c;
 }
 
-#define UI_WINDOWLESS(Fn, Type)                                                             \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                    \
-    Type &c = make<Type>(in, slot.name(), -1);                                              \
-    c.applyProps(p);                                                                        \
-    remember(slot, &c);                                                                              \
-    return place(c, r, p);                                                                  \
-  }                                                                                         \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) { \
-    Type &c = make<Type>(in, arr.name(), i);                                                \
-    c.applyProps(p);                                                                        \
-    remember(arr, i, &c);                                                                         \
-    return place(c, r, p);                                                                  \
+#define UI_WINDOWLESS(Fn, Type)                                                                    \
+  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
+    Type &c = make<Type>(in, slot.name(), -1);                                                     \
+    c.applyProps(p);                                                                               \
+    remember(slot, &c);                                                                            \
+    return place(c, r, p);                                                                         \
+  }                                                                                                \
+  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
+    Type &c = make<Type>(in, arr.name(), i);                                                       \
+    c.applyProps(p);                                                                               \
+    remember(arr, i, &c);                                                                          \
+    return place(c, r, p);                                                                         \
   }
 
 UI_WINDOWLESS(label, Label)
@@ -346,17 +361,17 @@ Line &Form::line(ControlArray<Line> &arr, int i, Container *in, double x1, doubl
   return l;
 }
 
-#define UI_WINDOWED(Fn, Type)                                                               \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                    \
-    Type &c = make<Type>(in, slot.name(), -1, p);                                           \
-    remember(slot, &c);                                                                              \
-    return place(c, r, p);                                                                  \
+#define UI_WINDOWED(Fn, Type)                                                                      \
+  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
+    Type &c = make<Type>(in, slot.name(), -1, p);                                                  \
+    remember(slot, &c);                                                                            \
+    return place(c, r, p);                                                                         \
   }
-#define UI_WINDOWED_ARRAY(Fn, Type)                                                         \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) { \
-    Type &c = make<Type>(in, arr.name(), i, p);                                             \
-    remember(arr, i, &c);                                                                         \
-    return place(c, r, p);                                                                  \
+#define UI_WINDOWED_ARRAY(Fn, Type)                                                                \
+  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
+    Type &c = make<Type>(in, arr.name(), i, p);                                                    \
+    remember(arr, i, &c);                                                                          \
+    return place(c, r, p);                                                                         \
   }
 
 UI_WINDOWED(textBox, TextBox)
@@ -394,10 +409,10 @@ OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {
   return c;
 }
 
-#define UI_UNNAMED(Fn, Type)                                                                \
-  Type &Form::Fn(Container *in, TRect r, const Props &p) {                                 \
-    Ref<Type> slot("");                                                                     \
-    return Fn(slot, in, r, p);                                                              \
+#define UI_UNNAMED(Fn, Type)                                                                       \
+  Type &Form::Fn(Container *in, TRect r, const Props &p) {                                         \
+    Ref<Type> slot("");                                                                            \
+    return Fn(slot, in, r, p);                                                                     \
   }
 UI_UNNAMED(label, Label)
 UI_UNNAMED(shape, Shape)
@@ -479,7 +494,8 @@ void MdiForm::createWindow(const WindowProps &props) {
   area_->setBackground(props.backColor);
   layout->addWidget(area_, 1);
   main->setCentralWidget(central);
-  main->resize(px(props.clientWidth), px(props.clientHeight) + main->menuBar()->sizeHint().height());
+  main->resize(px(props.clientWidth),
+               px(props.clientHeight) + main->menuBar()->sizeHint().height());
   window_ = main;
   client_ = central;
   QObject::connect(area_, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow *sub) {
@@ -545,12 +561,16 @@ QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {
   auto *sub = area_->addSubWindow(childClient);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   hosted_.push_back(&child);
-  QObject::connect(sub, &QObject::destroyed, area_, [this, &child] {
-    hosted_.erase(std::remove(hosted_.begin(), hosted_.end(), &child), hosted_.end());
-    if (activeChild_ == &child)
-      activeChild_ = nullptr;
-  });
+  child.host_ = this;
   return sub;
+}
+
+void MdiForm::release(Form &child) {
+  hosted_.erase(std::remove(hosted_.begin(), hosted_.end(), &child), hosted_.end());
+  if (activeChild_ == &child)
+    activeChild_ = nullptr;
+  if (QWidget *sub = child.window(); sub && area_)
+    area_->removeSubWindow(sub);
 }
 
 void MdiForm::refreshMenus() {

@@ -28,7 +28,7 @@ struct WindowProps {
   double clientHeight = 3600;
   QColor backColor = buttonFace();
   QString icon = QStringLiteral("program-icon");
-  QString cursor;      // a custom mouse pointer (art name)
+  QString cursor;       // a custom mouse pointer (art name)
   bool centred = false; // placed at the centre of the screen
 };
 
@@ -68,7 +68,7 @@ public:
   double scaleWidth() const override;
   double scaleHeight() const override;
 
-  QWidget *window() const;  // the top-level window or the MDI sub-window
+  QWidget *window() const; // the top-level window or the MDI sub-window
   QWidget *client() const { return client_; }
   QWidget *surface() const override { return client_; }
   Container *self() { return this; }
@@ -121,14 +121,12 @@ public:
   Shape &shape(Ref<Shape> &slot, Container *in, TRect r, const Props &p = {});
   Shape &shape(ControlArray<Shape> &arr, int i, Container *in, TRect r, const Props &p = {});
   TextBox &textBox(Ref<TextBox> &slot, Container *in, TRect r, const Props &p = {});
-  TextBox &textBox(ControlArray<TextBox> &arr, int i, Container *in, TRect r,
-                   const Props &p = {});
+  TextBox &textBox(ControlArray<TextBox> &arr, int i, Container *in, TRect r, const Props &p = {});
   CommandButton &button(Ref<CommandButton> &slot, Container *in, TRect r, const Props &p = {});
   CommandButton &button(ControlArray<CommandButton> &arr, int i, Container *in, TRect r,
                         const Props &p = {});
   ComboBox &combo(Ref<ComboBox> &slot, Container *in, TRect r, const Props &p = {});
-  ComboBox &combo(ControlArray<ComboBox> &arr, int i, Container *in, TRect r,
-                  const Props &p = {});
+  ComboBox &combo(ControlArray<ComboBox> &arr, int i, Container *in, TRect r, const Props &p = {});
   ListBox &listBox(Ref<ListBox> &slot, Container *in, TRect r, const Props &p = {});
   OptionButton &option(Ref<OptionButton> &slot, Container *in, TRect r, const Props &p = {});
   OptionButton &option(ControlArray<OptionButton> &arr, int i, Container *in, TRect r,
@@ -181,6 +179,7 @@ private:
   int resizeDepth_ = 0;
   QPointer<QWidget> window_;
   QPointer<QWidget> client_;
+  MdiForm *host_ = nullptr; // the frame this window is hosted in
   QObject *events_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
@@ -201,6 +200,8 @@ public:
   double scaleHeight() const override;
   // Puts a child form's window into the MDI area.
   QMdiSubWindow *host(Form &child, QWidget *childClient);
+  // The child's window is going away.
+  void release(Form &child);
   // Shows the menus of the active child, or the frame's own when none.
   void refreshMenus();
   virtual void MDIForm_Load() {}

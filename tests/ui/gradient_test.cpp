@@ -16,8 +16,8 @@ TEST(ColourRule, RoundsHalfToEvenAndClamps) {
   const struct {
     double in;
     int out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {65.28, 65}, {254.5, 254}, {255.5, 255},
-               {300, 255}, {-3, 0}, {99.5, 100}};
+  } cases[] = {{0.5, 0},     {1.5, 2},   {2.5, 2}, {65.28, 65}, {254.5, 254},
+               {255.5, 255}, {300, 255}, {-3, 0},  {99.5, 100}};
   for (const auto &c : cases)
     EXPECT_EQ(ui::vbChannel(c.in), c.out) << c.in;
   EXPECT_EQ(ui::qbColor(4), QColor(128, 0, 0));
@@ -38,8 +38,8 @@ TEST(StripGradient, TopRowMatchesTheQuotedColours) {
     // The bottom pixel row holds the line drawn at its top-most twip.
     const int last = f.Box->image().height() - 1;
     const int steps = static_cast<int>(c.height) - last * 15 + 1;
-    EXPECT_EQ(rowColour(*f.Box, last), ui::vbColor(65 + 0.28 * steps, 4 + 0.19 * steps,
-                                                   4 + 0.19 * steps))
+    EXPECT_EQ(rowColour(*f.Box, last),
+              ui::vbColor(65 + 0.28 * steps, 4 + 0.19 * steps, 4 + 0.19 * steps))
         << c.height;
     f.unload();
   }
@@ -51,8 +51,8 @@ TEST(BarGradient, DividerRunsFromTopToBottomColour) {
   f.resizeBox(50, 6120);
   ui::PaintBarGradient(*f.Box, 65, 0.03);
   // The top row ends with the line of its bottom-most twip (y = 14).
-  EXPECT_EQ(rowColour(*f.Box, 0), ui::vbColor(65 + 0.03 * 15, (65 + 0.03 * 15) / 2,
-                                               (65 + 0.03 * 15) / 2));
+  EXPECT_EQ(rowColour(*f.Box, 0),
+            ui::vbColor(65 + 0.03 * 15, (65 + 0.03 * 15) / 2, (65 + 0.03 * 15) / 2));
   EXPECT_EQ(rowColour(*f.Box, f.Box->image().height() - 1), QColor(249, 124, 124));
 }
 

@@ -31,15 +31,13 @@ void Form1::designAccountSection() {
   textBox(pay, {1260, 735, 1200, 285}, dataBox());
   label(pay, {2580, 765, 600, 255}, fieldLabel("Notes"));
   textBox(pay, {3180, 735, 2880, 285}, dataBox());
-  button(CmdAccountMakePayment, pay, {6135, 330, 405, 690},
+  button(CmdAccountMakePayment, pay, {6165, 705, 375, 345},
          pictureButton("account-payment", "", false));
 
   // The account: a strip of bill commands over the list of bills.
   ui::PictureBox &bills = buttonStrip(*this, in, {120, 1500, 10730, 405}, "Account");
-  const ui::Props details = {.caption = QStringLiteral("Details"),
-                             .font = ui::arialBold(),
-                             .foreColor = ui::kLightText,
-                             .backColor = ui::kDarkRed};
+  const ui::Props details = {
+      .caption = QStringLiteral("Details"), .font = ui::arialBold(), .foreColor = ui::kLightText};
   checkBox(CheckAccountDetails, &bills, {7110, 75, 1140, 255}, details);
   auto bill = [&](ui::Ref<ui::CommandButton> &b, double slot, const char *picture,
                   const char *tip) {

@@ -23,11 +23,9 @@ void Form1::designGridSection() {
   // The four views of the appointments list are one group of their own.
   ui::PictureBox &views = picture(in, {120, 765, 6780, 345}, {.backColor = ui::kLightText});
   auto view = [&](int i, double left, const char *caption) {
-    return &option(OptionShowAppts, i, &views, {left, 45, 1380, 255},
-                   {.caption = QString::fromLatin1(caption),
-                    .font = ui::arialBold(),
-                    .foreColor = ui::kRed,
-                    .backColor = ui::kLightText});
+    return &option(
+        OptionShowAppts, i, &views, {left, 45, 1380, 255},
+        {.caption = QString::fromLatin1(caption), .font = ui::arialBold(), .foreColor = ui::kRed});
   };
   view(0, 150, "Appoints")->setValue(true);
   view(1, 1800, "History");
@@ -54,11 +52,11 @@ void Form1::designGridSection() {
   label(in, {4560, 3630, 800, 255}, fieldLabel("Balance"));
   textBox(in, {5400, 3600, 1500, 285}, dataBox());
 
-  ListSheet(*this, in, {120, 4035, 6780, 2070},
+  ListSheet(*this, in, {120, 4035, 6780, 2235},
             {{"First Name", 1650}, {"Last Name", 1650}, {"Relation", 1500}, {"Balance", 0}});
 
   buttonStrip(*this, in, {7050, 300, 3800, 405}, "Patients");
-  ListSheet grid(*this, in, {7050, 765, 3800, 5340}, {{"First Name", 1725}, {"Last Name", 0}});
+  ListSheet grid(*this, in, {7050, 765, 3800, 5505}, {{"First Name", 1725}, {"Last Name", 0}});
   // Every record of the demo, whichever one is shown.
   static const char *const patients[][2] = {
       {"Marenne", "Vostrel"},

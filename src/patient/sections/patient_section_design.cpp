@@ -26,8 +26,9 @@ void Form1::designPatientSection() {
          .foreColor = ui::kLightText,
          .transparent = true});
 
-  picture(PicturePatientFrame, in, {8550, 1080, 2235, 2175},
-          {.backColor = QColor(Qt::white), .toolTip = QStringLiteral("Click Picture to Show Toolbar")});
+  picture(
+      PicturePatientFrame, in, {8550, 1080, 2235, 2175},
+      {.backColor = QColor(Qt::white), .toolTip = QStringLiteral("Click Picture to Show Toolbar")});
   image(ImagePatient, PicturePatientFrame.get(), {15, 15, 2175, 2115},
         {.picture = QStringLiteral("patient-photo")});
 

@@ -1,0 +1,177 @@
+#include "platform/audio_engine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <SDL.h>
+#include <algorithm>
+
+namespace platform {
+
+struct AudioEngine::Sdl {
+  SDL_AudioDeviceID device = 0;
+  QElapsedTimer clock; // paces the timer fallback
+
+  static void callback(void *userdata, Uint8 *stream, int len) {
+    static_cast<AudioEngine *>(userdata)->mix(reinterpret_cast<float *>(stream),
+                                              len / static_cast<int>(2 * sizeof(float)));
+  }
+};
+
+namespace {
+
+// Opens the default output of the current SDL audio driver; 0 if none opens.
+SDL_AudioDeviceID openDevice(SDL_AudioCallback callback, void *userdata) {
+  SDL_AudioSpec want{};
+  want.freq = AudioEngine::kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = callback;
+  want.userdata = userdata;
+  SDL_AudioSpec have{};
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+}
+
+bool initAudio(const char *driver) {
+  // Override: a driver named in SDL_AUDIODRIVER would otherwise win.
+  if (driver)
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+} // namespace
+
+AudioEngine::AudioEngine() : sdl_(std::make_unique<Sdl>()) {}
+
+AudioEngine::~AudioEngine() { closeOutput(); }
+
+void AudioEngine::shutdown() { closeOutput(); }
+
+void AudioEngine::addChannel(AudioChannel *channel) {
+  std::lock_guard lock(mutex_);
+  if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end())
+    channels_.push_back(channel);
+}
+
+void AudioEngine::removeChannel(AudioChannel *channel) {
+  std::lock_guard lock(mutex_);
+  channels_.erase(std::remove(channels_.begin(), channels_.end(), channel), channels_.end());
+}
+
+void AudioEngine::ensureRunning() {
+  if (manual_ || output_ != Output::None)
+    return;
+  openOutput();
+}
+
+void AudioEngine::setManualRendering(bool manual) {
+  if (manual)
+    closeOutput();
+  manual_ = manual;
+}
+
+bool AudioEngine::manualRendering() const { return manual_; }
+
+AudioEngine::Output AudioEngine::output() const { return output_; }
+
+void AudioEngine::mix(float *stereo, int frames) {
+  std::fill(stereo, stereo + 2 * frames, 0.0f);
+  std::lock_guard lock(mutex_);
+  for (AudioChannel *c : channels_)
+    c->render(stereo, frames);
+  for (int i = 0; i < 2 * frames; ++i)
+    stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+}
+
+void AudioEngine::renderOnThisThread(int frames, std::vector<float> *out) {
+  std::vector<float> local;
+  std::vector<float> &buffer = out ? *out : local;
+  buffer.assign(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0f);
+  if (frames > 0)
+    mix(buffer.data(), frames);
+  std::vector<AudioChannel *> snapshot;
+  {
+    std::lock_guard lock(mutex_);
+    snapshot = channels_;
+  }
+  for (AudioChannel *c : snapshot) {
+    // A notification may have removed a later channel; only call live ones.
+    {
+      std::lock_guard lock(mutex_);
+      if (std::find(channels_.begin(), channels_.end(), c) == channels_.end())
+        continue;
+    }
+    c->afterRender();
+  }
+}
+
+std::vector<float> AudioEngine::renderManual(int frames) {
+  std::vector<float> out;
+  renderOnThisThread(frames, &out);
+  return out;
+}
+
+void AudioEngine::openOutput() {
+  // SDL would otherwise take over SIGINT and SIGTERM from the program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (initAudio(nullptr)) {
+    sdl_->device = openDevice(&Sdl::callback, this);
+    if (sdl_->device)
+      output_ = Output::Device;
+    else
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (!sdl_->device && initAudio("dummy")) {
+    sdl_->device = openDevice(&Sdl::callback, this);
+    if (sdl_->device)
+      output_ = Output::DummyDevice;
+    else
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (sdl_->device) {
+    SDL_PauseAudioDevice(sdl_->device, 0);
+    return;
+  }
+  // No output at all: render on the UI thread at the pace of the wall clock so
+  // that a tune still keeps time.
+  if (!QCoreApplication::instance())
+    return;
+  timer_ = new QTimer;
+  timer_->setInterval(20);
+  sdl_->clock.start();
+  timerFramesDone_ = 0;
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    const long long due = sdl_->clock.elapsed() * kSampleRate / 1000;
+    const int frames = static_cast<int>(std::min<long long>(due - timerFramesDone_, kSampleRate));
+    timerFramesDone_ = due;
+    renderOnThisThread(frames, nullptr);
+  });
+  timer_->start();
+  output_ = Output::Timer;
+}
+
+void AudioEngine::closeOutput() {
+  if (sdl_ && sdl_->device) {
+    // Waits for a running callback to finish.
+    SDL_CloseAudioDevice(sdl_->device);
+    sdl_->device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  delete timer_;
+  timer_ = nullptr;
+  output_ = Output::None;
+}
+
+AudioEngine &audioEngine() {
+  // Never destroyed: players held in other statics detach from it during exit.
+  // The output itself is closed with the application.
+  static AudioEngine *engine = [] {
+    auto *e = new AudioEngine;
+    qAddPostRoutine([] { audioEngine().shutdown(); });
+    return e;
+  }();
+  return *engine;
+}
+
+} // namespace platform

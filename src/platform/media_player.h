@@ -1,0 +1,155 @@
+#pragma once
+#include "platform/audio_engine.h"
+#include "platform/midi_timing.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+class QWidget;
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace platform {
+
+// The tune player: opens a MIDI file by name and plays it through the audio
+// engine with a General MIDI synthesizer. Time moves only as the engine
+// renders, so positions are exact under manual rendering. Without a soundfont
+// or an audio device it is silent but keeps time and state all the same.
+//
+// Its visible part is a strip (widget()) with play, pause and stop buttons, a
+// position bar and, as display options allow, a volume bar, a display line
+// and a status line. The caller puts the strip into a parent widget.
+class MediaPlayer : public QObject, private AudioChannel {
+  Q_OBJECT
+public:
+  enum State { Stopped = 0, Paused = 2, Playing = 3 };
+
+  explicit MediaPlayer(QObject *parent = nullptr, AudioEngine &engine = audioEngine());
+  ~MediaPlayer() override;
+
+  static QString defaultSoundFontPath();
+  // Takes effect when the next tune opens the synthesizer for the first time.
+  void setSoundFontPath(const QString &path);
+
+  // A path opens the file and starts playing it; "" closes the current file.
+  void setFileName(const QString &path);
+  QString fileName() const;
+
+  void play();
+  void pause();
+  void stop();
+
+  // Seconds of the tune's own time, whatever the rate.
+  double currentPosition() const;
+  void setCurrentPosition(double seconds);
+  double duration() const;
+
+  int playState() const;
+
+  // 1.0 is normal speed; kept even while no file is open.
+  void setRate(double rate);
+  double rate() const;
+
+  // Whether the synthesizer has a soundfont, i.e. whether the tune is audible.
+  bool audible() const;
+
+  // Placement of the strip in its parent, in twips.
+  double left() const { return left_; }
+  double top() const { return top_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  void setLeft(double twips);
+  void setTop(double twips);
+  void setWidth(double twips);
+  void setHeight(double twips);
+
+  // Display options: a line with the tune's name and time, a status line, and
+  // the volume bar. The display size 0 keeps the strip at its placement; the
+  // other sizes are accepted and kept but change nothing.
+  bool showDisplay() const { return showDisplay_; }
+  bool showStatusBar() const { return showStatusBar_; }
+  bool showAudioControls() const { return showAudioControls_; }
+  int displaySize() const { return displaySize_; }
+  void setShowDisplay(bool on);
+  void setShowStatusBar(bool on);
+  void setShowAudioControls(bool on);
+  void setDisplaySize(int size);
+
+  QWidget *widget() const;
+
+  // The strip's parts, for tests and accessibility checks.
+  QToolButton *playButton() const { return playButton_; }
+  QToolButton *pauseButton() const { return pauseButton_; }
+  QToolButton *stopButton() const { return stopButton_; }
+  QSlider *positionBar() const { return positionBar_; }
+
+signals:
+  void playStateChange(int oldState, int newState);
+
+private:
+  struct Tune {
+    QByteArray bytes;
+    MidiTiming timing;
+  };
+
+  void render(float *stereo, int frames) override;
+  void afterRender() override;
+
+  void buildStrip();
+  void placeStrip();
+  void refreshStrip();
+  void applyOptions();
+  bool openSynth();
+  void closeSynth();
+  // Both with mutex_ held.
+  void startFluidPlayer();
+  void dropFluidPlayer();
+  // Changes the state with mutex_ held; returns the transition to announce.
+  std::optional<std::pair<int, int>> setStateLocked(int state);
+  void announce(std::optional<std::pair<int, int>> change);
+  void deliverPending();
+
+  AudioEngine &engine_;
+  QString soundFontPath_;
+  QString fileName_;
+
+  mutable std::mutex mutex_; // shared with the audio thread: everything below up to pending_
+  std::optional<Tune> tune_;
+  int state_ = Stopped;
+  double seconds_ = 0;
+  double rate_ = 1.0;
+  float volume_ = 1.0f;
+  bool restartFluid_ = false;
+  fluid_settings_t *settings_ = nullptr;
+  fluid_synth_t *synth_ = nullptr;
+  fluid_player_t *fluidPlayer_ = nullptr;
+  std::vector<float> leftOut_, rightOut_;
+  std::vector<std::pair<int, int>> pending_;
+
+  bool synthTried_ = false;
+  double left_ = 0, top_ = 0, width_ = 4275, height_ = 390;
+  bool showDisplay_ = true, showStatusBar_ = true, showAudioControls_ = true;
+  int displaySize_ = 0;
+
+  QPointer<QWidget> strip_;
+  QToolButton *playButton_ = nullptr;
+  QToolButton *pauseButton_ = nullptr;
+  QToolButton *stopButton_ = nullptr;
+  QSlider *positionBar_ = nullptr;
+  QSlider *volumeBar_ = nullptr;
+  QLabel *displayLine_ = nullptr;
+  QLabel *statusLine_ = nullptr;
+  QTimer *refreshTimer_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/wave_sound_player.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// libsndfile reads the WAVE straight from the caller's bytes.
+struct MemoryFile {
+  const QByteArray &bytes;
+  sf_count_t pos = 0;
+};
+
+sf_count_t memLength(void *user) { return static_cast<MemoryFile *>(user)->bytes.size(); }
+
+sf_count_t memSeek(sf_count_t offset, int whence, void *user) {
+  auto *f = static_cast<MemoryFile *>(user);
+  sf_count_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->bytes.size() : 0;
+  const sf_count_t target = base + offset;
+  if (target < 0 || target > f->bytes.size())
+    return -1;
+  f->pos = target;
+  return f->pos;
+}
+
+sf_count_t memRead(void *dst, sf_count_t count, void *user) {
+  auto *f = static_cast<MemoryFile *>(user);
+  const sf_count_t n = std::clamp<sf_count_t>(f->bytes.size() - f->pos, 0, count);
+  std::memcpy(dst, f->bytes.constData() + f->pos, static_cast<size_t>(n));
+  f->pos += n;
+  return n;
+}
+
+sf_count_t memWrite(const void *, sf_count_t, void *) { return 0; }
+
+sf_count_t memTell(void *user) { return static_cast<MemoryFile *>(user)->pos; }
+
+} // namespace
+
+std::vector<float> decodeWave(const QByteArray &wave) {
+  if (wave.isEmpty())
+    return {};
+  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+  MemoryFile file{wave};
+  SF_INFO info{};
+  SNDFILE *sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+  if (!sf)
+    return {};
+  std::vector<float> source;
+  if (info.channels > 0 && info.samplerate > 0 && info.frames > 0 &&
+      info.frames < 60LL * 60 * 192000) {
+    source.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+    const sf_count_t got = sf_readf_float(sf, source.data(), info.frames);
+    source.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) *
+                  static_cast<size_t>(info.channels));
+  }
+  sf_close(sf);
+  if (source.empty())
+    return {};
+
+  // Mono goes to both sides; more than two channels keep the first two.
+  const size_t channels = static_cast<size_t>(info.channels);
+  const size_t inFrames = source.size() / channels;
+  auto at = [&](size_t frame, int side) {
+    return source[frame * channels + (channels > 1 ? static_cast<size_t>(side) : 0)];
+  };
+  // Linear interpolation to the engine's rate.
+  const double step = static_cast<double>(info.samplerate) / AudioEngine::kSampleRate;
+  const size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames) / step);
+  std::vector<float> out(outFrames * 2);
+  for (size_t i = 0; i < outFrames; ++i) {
+    const double x = static_cast<double>(i) * step;
+    const size_t i0 = std::min(static_cast<size_t>(x), inFrames - 1);
+    const size_t i1 = std::min(i0 + 1, inFrames - 1);
+    const float t = static_cast<float>(x - static_cast<double>(i0));
+    for (int side = 0; side < 2; ++side)
+      out[i * 2 + static_cast<size_t>(side)] = at(i0, side) + (at(i1, side) - at(i0, side)) * t;
+  }
+  return out;
+}
+
+WaveSoundPlayer::WaveSoundPlayer(AudioEngine &engine) : engine_(engine) {
+  engine_.addChannel(this);
+}
+
+WaveSoundPlayer::~WaveSoundPlayer() { engine_.removeChannel(this); }
+
+void WaveSoundPlayer::play(const QByteArray &wave) {
+  // Decode outside the lock so the audio thread never waits for it.
+  std::vector<float> decoded = decodeWave(wave);
+  const bool audible = !decoded.empty();
+  {
+    std::lock_guard lock(mutex_);
+    samples_.swap(decoded);
+    nextFrame_ = 0;
+  }
+  if (audible)
+    engine_.ensureRunning();
+  // The previous sound is freed here, outside the lock.
+}
+
+void WaveSoundPlayer::stop() {
+  std::vector<float> old;
+  std::lock_guard lock(mutex_);
+  samples_.swap(old);
+  nextFrame_ = 0;
+}
+
+int WaveSoundPlayer::remainingFrames() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(samples_.size() / 2 - nextFrame_);
+}
+
+void WaveSoundPlayer::render(float *stereo, int frames) {
+  std::lock_guard lock(mutex_);
+  const size_t total = samples_.size() / 2;
+  const size_t n = std::min(static_cast<size_t>(frames), total - nextFrame_);
+  const float *src = samples_.data() + nextFrame_ * 2;
+  for (size_t i = 0; i < n * 2; ++i)
+    stereo[i] += src[i];
+  nextFrame_ += n;
+}
+
+} // namespace platform

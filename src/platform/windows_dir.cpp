@@ -1,0 +1,60 @@
+#include "platform/windows_dir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+QString windowsDir() {
+  const QString dir = qEnvironmentVariable("Windir");
+  if (!dir.isEmpty())
+    return dir;
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(data);
+  return data;
+}
+
+QString windowsPath(const QString &fileName) {
+  QString dir = windowsDir();
+  if (!dir.endsWith(QLatin1Char('/')))
+    dir += QLatin1Char('/');
+  return dir + fileName;
+}
+
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
+  auto fail = [&path](const QString &reason) {
+    return WriteResult{false, QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+  };
+  const QFileInfo target(path);
+  if (target.isSymLink())
+    return fail(QStringLiteral("it is a symbolic link"));
+  if (target.isDir())
+    return fail(QStringLiteral("it is a directory"));
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.isDir())
+    return fail(QStringLiteral("the folder %1 does not exist").arg(folder.filePath()));
+
+  // A temporary file beside the target, renamed over it: rename() replaces a
+  // link put in the way after the check above instead of following it.
+  QTemporaryFile file(folder.absoluteFilePath() +
+                      QStringLiteral("/.%1.XXXXXX").arg(target.fileName()));
+  if (!file.open())
+    return fail(file.errorString());
+  if (file.write(bytes) != bytes.size() || !file.flush())
+    return fail(file.errorString());
+  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  file.close();
+  if (::rename(QFile::encodeName(file.fileName()).constData(),
+               QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    return fail(QString::fromLocal8Bit(std::strerror(errno)));
+  file.setAutoRemove(false); // it is the target now
+  return {true, {}};
+}
+
+} // namespace platform

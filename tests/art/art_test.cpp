@@ -1,0 +1,46 @@
+// Every picture in the catalog must be compiled in and render at its stated
+// size, so no window can end up with a silently missing picture.
+#include <QImage>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+#include "ui/art_catalog.h"
+
+namespace {
+
+class ArtTest : public ::testing::TestWithParam<ui::ArtEntry> {};
+
+bool hasVisiblePixel(const QImage &image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0)
+        return true;
+  return false;
+}
+
+TEST_P(ArtTest, RendersAtItsCatalogSize) {
+  const ui::ArtEntry &entry = GetParam();
+  const QString name = QString::fromLatin1(entry.name);
+  const QSize size(entry.width, entry.height);
+
+  const QPixmap pixmap = ui::artPixmap(name);
+  ASSERT_FALSE(pixmap.isNull()) << entry.name;
+  EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), size);
+  EXPECT_TRUE(hasVisiblePixel(pixmap.toImage())) << entry.name << " is fully transparent";
+
+  // The drawing itself is made for that size, so it is not stretched to fit.
+  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
+  EXPECT_EQ(renderer.defaultSize(), size) << entry.name;
+}
+
+std::string entryName(const ::testing::TestParamInfo<ui::ArtEntry> &info) {
+  std::string name = info.param.name;
+  for (char &c : name)
+    if (c == '-')
+      c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, ArtTest, ::testing::ValuesIn(ui::artCatalog()), entryName);
+
+} // namespace

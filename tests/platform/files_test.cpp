@@ -1,0 +1,144 @@
+#include "platform/shell.h"
+#include "platform/web_browser.h"
+#include "platform/windows_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray contents(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Restores an environment variable when the test ends.
+struct EnvGuard {
+  explicit EnvGuard(const char *n)
+      : name(n), had(qEnvironmentVariableIsSet(n)), value(qgetenv(n)) {}
+  ~EnvGuard() { had ? qputenv(name, value) : qunsetenv(name); }
+  const char *name;
+  bool had;
+  QByteArray value;
+};
+
+} // namespace
+
+TEST(WindowsDir, ComesFromWindirOrTheAppDataFolder) {
+  EnvGuard guard("Windir"), dataHome("XDG_DATA_HOME");
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+  qputenv("Windir", "/srv/win");
+  EXPECT_EQ(windowsDir(), "/srv/win");
+  EXPECT_EQ(windowsPath("mm.mid"), "/srv/win/mm.mid");
+  qunsetenv("Windir");
+  EXPECT_EQ(windowsDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  EXPECT_TRUE(windowsDir().startsWith(home.path()));
+  EXPECT_TRUE(QDir(windowsDir()).exists());
+}
+
+TEST(WriteFile, WritesAndReplacesInPlace) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Features.html");
+  for (const QByteArray &bytes : {QByteArray("first, longer"), QByteArray("second")}) {
+    const WriteResult r = writeFileAtomically(path, bytes);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(contents(path), bytes);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Features.html"});
+}
+
+TEST(WriteFile, RefusesADirectoryOrALinkInTheWay) {
+  QTemporaryDir dir;
+  const QString victim = dir.filePath("victim.txt");
+  put(victim, "untouched");
+  const QString asDir = dir.filePath("mm.mid");
+  ASSERT_TRUE(QDir().mkdir(asDir));
+  const QString asLink = dir.filePath("Features.html");
+  ASSERT_TRUE(QFile::link(victim, asLink));
+  const QString dangling = dir.filePath("dangling.mid");
+  ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dangling));
+
+  for (const QString &path : {asDir, asLink, dangling}) {
+    const WriteResult r = writeFileAtomically(path, "new bytes");
+    EXPECT_FALSE(r.ok) << path.toStdString();
+    EXPECT_TRUE(r.error.startsWith("Cannot write " + path + ": ")) << r.error.toStdString();
+  }
+  EXPECT_EQ(contents(victim), "untouched");
+  EXPECT_FALSE(QFile::exists(dir.filePath("nowhere")));
+  EXPECT_TRUE(QFileInfo(asDir).isDir());
+  EXPECT_EQ(QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                .size(),
+            4);
+}
+
+TEST(WriteFile, ReportsAMissingFolder) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("no/such/mm.mid");
+  const WriteResult r = writeFileAtomically(path, "x");
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.startsWith("Cannot write " + path + ": ")) << r.error.toStdString();
+}
+
+TEST(WriteFile, ReportsAnUnwritableFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  struct Restore {
+    QString p;
+    ~Restore() { QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+  } restore{dir.path()};
+  {
+    QFile probe(dir.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      GTEST_SKIP() << "permissions do not stop this user from writing";
+    }
+  }
+  const QString path = dir.filePath("mm.mid");
+  const WriteResult r = writeFileAtomically(path, "x");
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.startsWith("Cannot write " + path + ": ")) << r.error.toStdString();
+  EXPECT_GT(r.error.size(), QString("Cannot write " + path + ": ").size());
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(WebBrowser, ShowsAWindows1252PageWithItsTypographicMarks) {
+  EXPECT_EQ(decodeWindows1252("\x80\x95\x96\x97\x93\x94\xe9\x41"), QString::fromUtf8("€•–—“”éA"));
+  QTemporaryDir dir;
+  const QString page = dir.filePath("Features.html");
+  put(page, "<html><body><p>\x95 Operations \x96 Code</p>"
+            "<img src=\"Features_files/image001.gif\"></body></html>");
+  WebBrowser browser;
+  EXPECT_TRUE(browser.navigate(page));
+  EXPECT_EQ(browser.toPlainText().trimmed().left(19), QString::fromUtf8("• Operations – Code"));
+  EXPECT_FALSE(browser.navigate(dir.filePath("missing.html")));
+  EXPECT_TRUE(browser.toPlainText().isEmpty());
+}
+
+TEST(Shell, TellsAddressesFromPrograms) {
+  const struct {
+    const char *target;
+    bool address;
+  } cases[] = {{"mailto:sales@tessalyworks.example", true},
+               {"http://www.tessalyworks.example", true},
+               {"HTTPS://tessalyworks.example/x", true},
+               {"WAB.EXE", false},
+               {"/usr/bin/addressbook", false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(isAddress(c.target), c.address) << c.target;
+  DesktopShell desktop;
+  EXPECT_FALSE(desktop.open(""));
+  EXPECT_FALSE(desktop.open("/nonexistent/program-that-is-not-there"));
+}
