@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 
 void MDIForm1::bind() {
@@ -18,8 +20,12 @@ void MDIForm1::bind() {
 
 void MDIForm1::show() {
   load();
-  if (!window()->isVisible())
+  if (!window()->isVisible()) {
+    // Without a window manager a maximize request alone leaves the size as is.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+      window()->setGeometry(screen->availableGeometry());
     window()->showMaximized();
+  }
   window()->raise();
   window()->activateWindow();
 }

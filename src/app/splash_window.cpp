@@ -21,6 +21,8 @@ void Form3::Timer1_Timer() {
     Form1 &patient = app::forms().Form1;
     patient.load();
     patient.show();
-    Timer1->setEnabled(false);
+    // Showing the patient window may already have closed this one.
+    if (isLoaded())
+      Timer1->setEnabled(false);
   }
 }

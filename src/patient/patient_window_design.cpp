@@ -14,6 +14,14 @@ ui::WindowProps Form1::windowProps() const {
 
 void Form1::design() {
   using namespace section_style;
+  // The password box lies in front of the toolbar it sits on.
+  textBox(Text1, nullptr, {9670, 230, 1995, 315},
+          {.text = QStringLiteral("clinova"),
+           .font = ui::sansBold(),
+           .foreColor = ui::kNavy,
+           .maxLength = 12,
+           .password = true});
+
   picture(PictureVerticalMenu, nullptr, {0, 120, 840, 7050}, {.backColor = ui::kDarkRed});
   auto side = [&](ui::Ref<ui::CommandButton> &b, double top, const char *picture, const char *tip) {
     button(b, PictureVerticalMenu.get(), {-40, top, 850, 550}, pictureButton(picture, tip));
@@ -43,13 +51,6 @@ void Form1::design() {
          .font = ui::arialBold(),
          .foreColor = ui::kLightText,
          .transparent = true});
-
-  textBox(Text1, nullptr, {9670, 230, 1995, 315},
-          {.text = QStringLiteral("clinova"),
-           .font = ui::sansBold(),
-           .foreColor = ui::kNavy,
-           .maxLength = 12,
-           .password = true});
 
   frame(FramePatient, nullptr, {870, 650, 10970, 6500}, sectionFrame("Patient"));
   designPatientSection();

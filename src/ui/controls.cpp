@@ -648,6 +648,8 @@ Frame::Frame(Form &form, Container *container, QString name, int index, const Pr
   auto *g = static_cast<SurfaceGroupBox *>(widget_.data());
   g->owner = this;
   g->self = this;
+  // Frames are opaque: the sections stacked on one rectangle hide each other.
+  g->setAutoFillBackground(true);
   applyProps(p);
   applyColors(g, p, QPalette::Window, QPalette::WindowText);
   g->setTitle(p.caption);
@@ -777,7 +779,12 @@ Timer::Timer(Form &form, QString name, int interval, bool enabled)
   restart();
 }
 
-Timer::~Timer() { delete timer_; }
+Timer::~Timer() {
+  // The window may be unloaded from inside this timer's own tick.
+  timer_->stop();
+  timer_->disconnect();
+  timer_->deleteLater();
+}
 
 namespace {
 bool timersSuspended = false;

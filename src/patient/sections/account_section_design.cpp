@@ -82,7 +82,7 @@ void Form1::designAccountSection() {
   textBox(txtFields, 34, in, {9225, 3600, 1370, 285}, sum);
 
   ui::PictureBox &balances = buttonStrip(*this, in, {120, 3990, 5250, 405}, "Balance Details");
-  checkBox(CheckAccountBalanceDetails, &balances, {2970, 75, 1140, 255}, details);
+  checkBox(CheckAccountBalanceDetails, &balances, {3180, 75, 1110, 255}, details);
   button(CmdAccounts1, 2, &balances, stripSlot(balances, 2, 0),
          pictureButton("account-add", "Add", false));
   button(CmdAccounts1, 3, &balances, stripSlot(balances, 2, 1),

@@ -67,11 +67,11 @@ inline ui::Props hintLabel(const char *caption, double size = 8.25) {
 }
 
 // A dark red bar that carries a caption at its left and a row of picture
-// buttons; the buttons go into the returned box.
+// buttons; the buttons go into the returned box, right of `captionWidth`.
 inline ui::PictureBox &buttonStrip(ui::Form &form, ui::Container *in, ui::TRect r,
-                                   const char *caption) {
+                                   const char *caption, double captionWidth = 3000) {
   ui::PictureBox &strip = form.picture(in, r, {.backColor = ui::kDarkRed});
-  form.label(&strip, {120, (r.height - 225) / 2, r.width - 240, 225},
+  form.label(&strip, {120, (r.height - 225) / 2, captionWidth, 225},
              {.caption = QString::fromLatin1(caption),
               .font = ui::arialBold(),
               .foreColor = ui::kLightText,
