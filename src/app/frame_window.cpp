@@ -5,9 +5,9 @@
 #include "platform/screen.h"
 #include "ui/gradient.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 

@@ -3,10 +3,13 @@
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "platform/clock.h"
+#include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
 #include "ui/gradient.h"
+
+Form1::~Form1() { delete MediaPlayer1; }
 
 ui::MdiForm *Form1::mdiParent() const { return &app::forms().MDIForm1; }
 
@@ -21,6 +24,30 @@ void Form1::bind() {
   CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
   CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
   CommandMoveLast->onClick = [this] { CommandMoveLast_Click(); };
+  CmdPatients->onClick = [this] { CmdPatients_Click(); };
+  CmdPatientPicture->onClick = [this] { CmdPatientPicture_Click(); };
+  CmdTeethChart->onClick = [this] { CmdTeethChart_Click(); };
+  CmdPictures->onClick = [this] { CmdPictures_Click(); };
+  CmdPatientsGrid->onClick = [this] { CmdPatientsGrid_Click(); };
+  CmdAccounts->onClick = [this] { CmdAccounts_Click(); };
+  ImagePatient->onMouseMove = [this](int b, int s, double x, double y) {
+    ImagePatient_MouseMove(b, s, x, y);
+  };
+  ComboCity->onGotFocus = [this] { ComboCity_GotFocus(); };
+  ComboCity->onLostFocus = [this] { ComboCity_LostFocus(); };
+  ComboDistrict->onGotFocus = [this] { ComboDistrict_GotFocus(); };
+  ComboDistrict->onLostFocus = [this] { ComboDistrict_LostFocus(); };
+  HScroll1->onChange = [this] { HScroll1_Change(); };
+  QObject::connect(
+      MediaPlayer1, &platform::MediaPlayer::playStateChange, MediaPlayer1,
+      [this](int oldState, int newState) { MediaPlayer1_PlayStateChange(oldState, newState); });
+  Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void Form1::forgetControls() {
+  // The player stops with the window.
+  delete MediaPlayer1;
+  MediaPlayer1 = nullptr;
 }
 
 void Form1::Form_Load() {

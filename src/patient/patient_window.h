@@ -6,10 +6,16 @@
 
 #include <QByteArray>
 #include <QVariant>
+#include <vector>
+
+namespace platform {
+class MediaPlayer;
+}
 
 class Form1 : public ui::MdiChildForm, public RecordBar {
 public:
   Form1() : MdiChildForm(QStringLiteral("Form1")) {}
+  ~Form1() override;
   ui::MdiForm *mdiParent() const override;
 
   // ---- window-level variables
@@ -114,6 +120,23 @@ public:
   ui::Ref<ui::TextBox> TextPictXraysNotes{"TextPictXraysNotes"};
   ui::Ref<ui::Label> LabelPictXraysPictCount{"LabelPictXraysPictCount"};
 
+  // ---- FrameSecretaries: the waiting-time music
+  QVariant ActiveFrameName;
+  ui::Ref<ui::PictureBox> PictureGradient{"PictureGradient"};
+  platform::MediaPlayer *MediaPlayer1 = nullptr; // lives while the window is loaded
+  ui::Ref<ui::ScrollBar> HScroll1{"HScroll1"};
+  ui::Ref<ui::CheckBox> PPlayMusicWhileWorking{"PPlayMusicWhileWorking"};
+  ui::Ref<ui::PictureBox> PictureSongNo{"PictureSongNo"};
+  ui::Ref<ui::Label> LabelSongNo{"LabelSongNo"};
+  ui::Ref<ui::ScrollBar> VScroll2{"VScroll2"};
+  ui::Ref<ui::PictureBox> Picture10{"Picture10"};
+  ui::Ref<ui::Shape> ShapeMusicCurtin{"ShapeMusicCurtin"};
+  ui::ControlArray<ui::Shape> ShapeMusic{"ShapeMusic"};
+  ui::ControlArray<ui::Image> Image7{"Image7"};
+
+  // ---- the animation timer
+  ui::Ref<ui::Timer> Timer1{"Timer1"};
+
   // ---- handlers
   void Form_Load() override;
   void Form_Activate() override;
@@ -126,15 +149,52 @@ public:
   void CommandMoveNext_Click();
   void CommandMovePrevious_Click();
 
+  // Section switching and the additional-information section.
+  void CmdPatients_Click();
+  void CmdPatientPicture_Click();
+  void CmdTeethChart_Click();
+  void CmdPictures_Click();
+  void CmdPatientsGrid_Click();
+  void CmdAccounts_Click();
+  void ImagePatient_MouseMove(int button, int shift, double x, double y);
+  void ComboCity_GotFocus();
+  void ComboCity_LostFocus();
+  void ComboDistrict_GotFocus();
+  void ComboDistrict_LostFocus();
+
+  // The waiting-time music, the animation timer and the menu commands.
+  void PSecretariesPassTime_Click();
+  void HScroll1_Change();
+  void MediaPlayer1_PlayStateChange(int oldState, int newState);
+  void Timer1_Timer();
+  void PExit_Click();
+
   // The frames in design order, for code that treats them alike.
   std::vector<ui::Frame *> sectionFrames() const;
+
+  // One line of the logo's first ramp: its twip row and colour value.
+  struct RampLine {
+    float y;
+    double v;
+  };
+  // The first ramp of the logo for a window of the given outer height: the
+  // pen width in pixels and the lines, top to bottom.
+  static int logoPenWidth(double windowHeight);
+  static std::vector<RampLine> logoRamp(double windowHeight, double pictureHeight);
 
 protected:
   ui::WindowProps windowProps() const override;
   void design() override;
   void bind() override;
+  void buildMenus() override;
+  void forgetControls() override;
 
 private:
+  void HidePictureToolbar();
+  void PaintLogoPicture();
+  // The common steps of the section buttons: frame to front, password hidden.
+  void showSection(ui::Frame &frame);
+  void hidePasswordBox();
   // Each section's controls, in their own files under sections/.
   void designPatientSection();
   void designInformationSection();

@@ -78,4 +78,5 @@ void Form1::design() {
   designRecordBar(*this, PictureButtom.get());
 
   ole(OLE1, nullptr, {8865, 1965, 1965, 1455});
+  timer(Timer1, 100, true);
 }

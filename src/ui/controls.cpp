@@ -189,9 +189,17 @@ void Shape::paint(QPainter &p) const {
     brush = QBrush(fillColor_, Qt::HorPattern);
     break;
   }
+  const QRect inner = r.adjusted(0, 0, -1, -1);
+  if (back_ && fill_ != Fill::Solid) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(*back_);
+    if (kind_ == Kind::Oval)
+      p.drawEllipse(inner);
+    else
+      p.drawRect(inner);
+  }
   p.setBrush(brush);
   p.setPen(borderVisible_ ? QPen(border_, 1) : QPen(Qt::NoPen));
-  const QRect inner = r.adjusted(0, 0, -1, -1);
   if (kind_ == Kind::Oval)
     p.drawEllipse(inner);
   else
@@ -349,15 +357,24 @@ WindowedControl::WindowedControl(Form &form, Container *container, QString name,
                                  QWidget *w)
     : Control(form, container, std::move(name), index), widget_(w) {
   w->setObjectName(name_ + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString()));
-  w->installEventFilter(new FocusRelay(this, w));
+  relayFocus(w);
+}
+
+void WindowedControl::relayFocus(QWidget *w) {
+  auto *relay = new FocusRelay(this, nullptr);
+  w->installEventFilter(relay);
+  relays_.emplace_back(w, relay);
 }
 
 WindowedControl::~WindowedControl() {
+  for (auto &[w, relay] : relays_) {
+    if (w)
+      w->removeEventFilter(relay);
+    delete relay;
+  }
   if (widget_) {
     // The widget goes with its window; it must not call back into this control.
     widget_->disconnect();
-    for (auto *relay : widget_->findChildren<FocusRelay *>(Qt::FindDirectChildrenOnly))
-      relay->control_ = nullptr;
     if (auto *hooks = surfaceHooks(widget_)) {
       hooks->owner = nullptr;
       hooks->keeper = nullptr;
@@ -534,7 +551,6 @@ ComboBox::ComboBox(Form &form, Container *container, QString name, int index, co
     if (onClick)
       onClick();
   });
-  c->lineEdit()->installEventFilter(new FocusRelay(this, c->lineEdit()));
 }
 
 QComboBox *ComboBox::combo() const { return static_cast<QComboBox *>(widget_.data()); }

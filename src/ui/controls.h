@@ -220,9 +220,12 @@ public:
   void setMergeMode(bool m) { merge_ = m, repaintContainer(); }
   bool mergeMode() const { return merge_; }
   void setBorderVisible(bool b) { borderVisible_ = b, repaintContainer(); }
+  // An opaque shape fills the gaps of a line pattern with this colour.
+  void setBackColor(const QColor &c) { back_ = c, repaintContainer(); }
   void paint(QPainter &p) const override;
 
 private:
+  std::optional<QColor> back_;
   Kind kind_ = Kind::Rectangle;
   Fill fill_ = Fill::Transparent;
   QColor fillColor_ = Qt::black;
@@ -275,7 +278,12 @@ public:
   void syncFromWidget();
 
 protected:
+  // Relays focus changes of `w` (the widget or a part of it) to this control.
+  void relayFocus(QWidget *w);
   QPointer<QWidget> widget_;
+
+private:
+  std::vector<std::pair<QPointer<QWidget>, QObject *>> relays_;
 };
 
 class TextBox : public WindowedControl {

@@ -43,9 +43,9 @@ void Form1::designPicturesSection() {
   textBox(TextPictXraysDate, in, {720, 5895, 1500, 285}, dataBox());
 
   label(in, {4110, 345, 555, 255}, fieldLabel("Notes"));
-  // setText turns the stored line break into the editor's own.
-  textBox(TextPictXraysNotes, in, {4710, 300, 6140, 900}, memoBox())
-      .setText(QStringLiteral("Skeleton X-ray \r\n"));
+  ui::Props notes = memoBox();
+  notes.text = QStringLiteral("Skeleton X-ray \r\n");
+  textBox(TextPictXraysNotes, in, {4710, 300, 6140, 900}, notes);
 
   struct Row {
     int name, date;
