@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
 #include <QStyleFactory>
@@ -38,6 +39,18 @@ void scheduleScreenshot(const QString &path) {
   poll->start();
 }
 
+// With CLINOVA_EXIT_AFTER_FIRST_PAINT set (start-up measurements), the program
+// ends as soon as the splash has painted once.
+class ExitAfterPaint : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint)
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    return false;
+  }
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -47,6 +60,8 @@ int main(int argc, char **argv) {
   ui::installAccessibility();
 
   app::forms().Form3.show();
+  if (!qEnvironmentVariableIsEmpty("CLINOVA_EXIT_AFTER_FIRST_PAINT"))
+    app::forms().Form3.client()->installEventFilter(new ExitAfterPaint(qApp));
 
   const QString shot = qEnvironmentVariable("CLINOVA_SCREENSHOT");
   if (!shot.isEmpty())

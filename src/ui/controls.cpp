@@ -263,6 +263,8 @@ SurfaceHooks *surfaceHooks(QWidget *w) { return dynamic_cast<SurfaceHooks *>(w);
 
 void SurfaceHooks::paint(QWidget *w) const {
   QPainter p(w);
+  if (keeper && !keeper->picturePixmap().isNull())
+    p.drawPixmap(0, 0, keeper->picturePixmap());
   if (keeper && !keeper->image().isNull())
     p.drawImage(0, 0, keeper->image());
   if (owner)
@@ -718,13 +720,10 @@ void PictureBox::setBackColor(const QColor &c) {
 }
 
 void PictureBox::setPicture(const QString &artName) {
+  // The picture is the box's background: painted under the kept drawing,
+  // so clearing the drawing shows it again.
   picture_ = artName;
-  // The picture is the box's background: drawn under the kept drawing.
-  cls();
-  if (!artName.isEmpty()) {
-    QPainter p(&image_);
-    p.drawPixmap(0, 0, artPixmap(artName));
-  }
+  pictureImage_ = artName.isEmpty() ? QPixmap() : artPixmap(artName);
   refresh();
 }
 

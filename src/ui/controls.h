@@ -396,6 +396,7 @@ public:
   void move(double l, double t, double w, double h) override;
 
   const QImage &image() const { return image_; }
+  const QPixmap &picturePixmap() const { return pictureImage_; }
   QColor backColor() const { return back_; }
   void setBackColor(const QColor &c);
   void setPicture(const QString &artName);
@@ -426,6 +427,7 @@ private:
   QColor fore_ = Qt::black;
   QFont font_;
   QString picture_;
+  QPixmap pictureImage_;
   double curX_ = 0, curY_ = 0;
   int drawWidth_ = 1;
 };

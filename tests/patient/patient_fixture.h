@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 class PatientWindowTest : public ::testing::Test {

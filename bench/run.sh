@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a Release build and measures whole-process start-up.
+#
+#   bash bench/run.sh [BUILD_DIR]        (default: build/bench)
+#
+# Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
+# repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
+# SKIP_PAINT=1 / SKIP_STARTUP=1 to leave one half out.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+runs=${RUNS:-15}
+reps=${REPS:-5}
+screen="1280x1024x24"
+
+# ---- start-up: exec to first painted window, then exit --------------------
+
+# ms from exec to exit for one run of "$@"; peak RSS (kB) into $rss_file.
+one_run() {
+  local t0 t1
+  t0=$(date +%s%N)
+  if [ -n "$timer" ]; then
+    timeout 30 "$timer" -f %M -o "$rss_file" "$@" >/dev/null 2>&1 || return 1
+  else
+    timeout 30 "$@" >/dev/null 2>&1 || return 1
+  fi
+  t1=$(date +%s%N)
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f\n", (b - a) / 1e6 }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
+verdict() { awk -v r="$1" -v lim="$2" 'BEGIN { if (r == "n/a") print "n/a"; else if (r + 0 <= lim + 0) print "within"; else print "OVER" }'; }
+
+# Runs in the display environment it is started in; $1 names that environment.
+startup() {
+  local label=$1 build=$2
+  local real="$build/clinova" bare="$build/bench/bare_window"
+  timer=""
+  [ -x /usr/bin/time ] && timer=/usr/bin/time
+  rss_file=$(mktemp)
+  local tr=() tb=() mr=() mb=() failed=0 i t
+  # One untimed run each warms the disk cache and fontconfig's.
+  CLINOVA_EXIT_AFTER_FIRST_PAINT=1 one_run "$real" >/dev/null || failed=1
+  one_run "$bare" >/dev/null || true
+  for ((i = 0; i < runs; i++)); do
+    # Alternate the two so a slow spell of the machine hits both alike.
+    if t=$(one_run "$bare"); then
+      tb+=("$t")
+      [ -n "$timer" ] && mb+=("$(tail -1 "$rss_file")")
+    fi
+    if t=$(CLINOVA_EXIT_AFTER_FIRST_PAINT=1 one_run "$real"); then
+      tr+=("$t")
+      [ -n "$timer" ] && mr+=("$(tail -1 "$rss_file")")
+    else
+      failed=1
+    fi
+  done
+  rm -f "$rss_file"
+  local trm tbm mrm mbm
+  trm=$(printf '%s\n' "${tr[@]}" | grep . | median || true)
+  tbm=$(printf '%s\n' "${tb[@]}" | grep . | median || true)
+  mrm=$(printf '%s\n' "${mr[@]}" | grep . | median || true)
+  mbm=$(printf '%s\n' "${mb[@]}" | grep . | median || true)
+  local rt rm_
+  rt=$(ratio "$trm" "$tbm")
+  rm_=$(ratio "$mrm" "$mbm")
+  echo "== start-up to first painted splash ($label, median of $runs runs)"
+  printf '%-22s %12s %14s\n' "" "time (ms)" "peak RSS (kB)"
+  printf '%-22s %12s %14s\n' "bare Qt window" "$tbm" "${mbm:-n/a}"
+  printf '%-22s %12s %14s\n' "clinova splash" "$trm" "${mrm:-n/a}"
+  printf '%-22s %12s %14s\n' "ratio" "$rt" "$rm_"
+  echo "budget: time <= 1.2x bare: $(verdict "$rt" 1.2); memory <= 1.3x bare: $(verdict "$rm_" 1.3)"
+  [ -z "$timer" ] && echo "(peak RSS needs /usr/bin/time: apt-get install time)"
+  if [ "$failed" = 1 ]; then
+    echo "note: clinova did not exit after its first paint in some runs" \
+      "(CLINOVA_EXIT_AFTER_FIRST_PAINT); those runs are left out"
+  fi
+  echo
+}
+
+if [ "${1:-}" = "--startup" ]; then
+  # Re-entered under xvfb-run, see below.
+  startup "$2" "$3"
+  exit 0
+fi
+
+build=$(cd "${1:-$here/../build/bench}" && pwd)
+for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/clinova"; do
+  [ -x "$exe" ] || { echo "run.sh: $exe is missing; build with -DCLINOVA_BENCH=ON" >&2; exit 1; }
+done
+if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then :; else
+  echo "run.sh: warning: $build is not a Release build; figures will be pessimistic" >&2
+fi
+
+# ---- in-process benchmarks -----------------------------------------------
+if [ "${SKIP_PAINT:-0}" != 1 ]; then
+  csv=$(mktemp)
+  args=(--benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true
+    --benchmark_out="$csv" --benchmark_out_format=csv)
+  [ -n "${BENCH_FILTER:-}" ] && args+=(--benchmark_filter="$BENCH_FILTER")
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/bench_paint" "${args[@]}"
+  echo
+  echo "== budgets (median real time)"
+  # name, budget, unit of the budget: the CSV holds each benchmark's own unit.
+  awk -F, '
+    function us(t, unit) { return unit == "ns" ? t / 1000 : unit == "ms" ? t * 1000 : unit == "s" ? t * 1e6 : t }
+    /_median"?,/ { n = $1; gsub(/"/, "", n); sub(/_median$/, "", n); med[n] = us($3, $5) }
+    END {
+      split("Form1ActivationGradients:200:activation strips (6,928 lines)|Form1LoadAndActivate:50000:Form1 load + first activation|Timer1TickSideBar:1000:tick with side-bar repaint (7,051 lines)", rows, "|")
+      for (i = 1; i in rows; i++) {
+        split(rows[i], f, ":")
+        if (!(f[1] in med)) continue
+        printf "%-44s %12.1f us  budget %8d us  %s\n", f[3], med[f[1]], f[2], med[f[1]] <= f[2] ? "within" : "OVER"
+      }
+    }' "$csv"
+  rm -f "$csv"
+  echo
+fi
+
+# ---- whole process ----------------------------------------------------------
+if [ "${SKIP_STARTUP:-0}" != 1 ]; then
+  QT_QPA_PLATFORM=offscreen startup "offscreen" "$build"
+  if command -v xvfb-run >/dev/null; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $screen" bash "$0" --startup "Xvfb" "$build"
+  else
+    echo "(xvfb-run not installed: no Xvfb figures)"
+  fi
+fi
