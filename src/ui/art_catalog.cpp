@@ -205,10 +205,21 @@ const ArtEntry *findArt(const QString &name) {
   return nullptr;
 }
 
+namespace {
+QStringList &missing() {
+  static QStringList names;
+  return names;
+}
+} // namespace
+
+QStringList missingArt() { return missing(); }
+
 QPixmap artPixmap(const QString &name) {
   const ArtEntry *entry = findArt(name);
   if (!entry) {
     qWarning("art: %s is not in the catalog", qPrintable(name));
+    if (!missing().contains(name))
+      missing().append(name);
     return {};
   }
   return render(name, QSize(entry->width, entry->height));

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,5 +36,8 @@ QCursor artCursor(const QString &name);
 
 // An icon that renders the SVG crisply at whatever size it is asked for.
 QIcon artIcon(const QString &name);
+// Names asked for that the catalogue does not hold, so no window can show a
+// missing picture silently.
+QStringList missingArt();
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "patient_fixture.h"
+#include "ui/art_catalog.h"
 #include "ui/color.h"
 
 #include <QAccessible>
@@ -21,6 +22,12 @@ TEST_F(PatientWindowTest, LoadStacksTheSevenFramesWithPatientInFront) {
   ASSERT_NE(firstFrame, children.end());
   EXPECT_EQ(*firstFrame, form1().FramePatient.get());
   EXPECT_EQ(app::RecordNumber, 1);
+}
+
+TEST_F(PatientWindowTest, EveryPictureTheWindowsUseIsInTheArtSet) {
+  app::forms().Form3.show();
+  open();
+  EXPECT_EQ(ui::missingArt(), QStringList());
 }
 
 TEST_F(PatientWindowTest, ShadowLinesFollowTheNameBoxes) {
