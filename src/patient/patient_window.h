@@ -191,6 +191,7 @@ protected:
 
 private:
   void HidePictureToolbar();
+  void showAddressButtons(int first, bool visible);
   void PaintLogoPicture();
   // The common steps of the section buttons: frame to front, password hidden.
   void showSection(ui::Frame &frame);

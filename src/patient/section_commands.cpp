@@ -54,22 +54,13 @@ void Form1::ImagePatient_MouseMove(int, int, double, double) {
   LblPatients(80).setVisible(false);
 }
 
-void Form1::ComboCity_GotFocus() {
-  CmdCityDistrictEdit(0).setVisible(true);
-  CmdCityDistrictEdit(1).setVisible(true);
+// Each pair of address buttons shows while its box has the focus.
+void Form1::showAddressButtons(int first, bool visible) {
+  CmdCityDistrictEdit(first).setVisible(visible);
+  CmdCityDistrictEdit(first + 1).setVisible(visible);
 }
 
-void Form1::ComboCity_LostFocus() {
-  CmdCityDistrictEdit(0).setVisible(false);
-  CmdCityDistrictEdit(1).setVisible(false);
-}
-
-void Form1::ComboDistrict_GotFocus() {
-  CmdCityDistrictEdit(2).setVisible(true);
-  CmdCityDistrictEdit(3).setVisible(true);
-}
-
-void Form1::ComboDistrict_LostFocus() {
-  CmdCityDistrictEdit(2).setVisible(false);
-  CmdCityDistrictEdit(3).setVisible(false);
-}
+void Form1::ComboCity_GotFocus() { showAddressButtons(0, true); }
+void Form1::ComboCity_LostFocus() { showAddressButtons(0, false); }
+void Form1::ComboDistrict_GotFocus() { showAddressButtons(2, true); }
+void Form1::ComboDistrict_LostFocus() { showAddressButtons(2, false); }

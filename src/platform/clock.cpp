@@ -1,16 +1,12 @@
 #include "platform/clock.h"
+#include "platform/seam.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 namespace platform {
 
-namespace {
-std::unique_ptr<Clock> &current() {
-  static std::unique_ptr<Clock> c = std::make_unique<SystemClock>();
-  return c;
-}
-} // namespace
+using ClockSeam = Seam<Clock, SystemClock>;
 
 float elapsedSince(float since, float now) {
   float d = now - since;
@@ -34,7 +30,7 @@ void ManualClock::advance(float seconds) {
     seconds_ -= 86400.0f;
 }
 
-Clock &clock() { return *current(); }
-void setClock(std::unique_ptr<Clock> c) { current() = std::move(c); }
+Clock &clock() { return ClockSeam::get(); }
+void setClock(std::unique_ptr<Clock> c) { ClockSeam::set(std::move(c)); }
 
 } // namespace platform

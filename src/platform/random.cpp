@@ -1,13 +1,9 @@
 #include "platform/random.h"
+#include "platform/seam.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<Random> &current() {
-  static std::unique_ptr<Random> r = std::make_unique<SequenceRandom>();
-  return r;
-}
-} // namespace
+using RandomSeam = Seam<Random, SequenceRandom>;
 
 float SequenceRandom::next() {
   state_ = (state_ * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
@@ -22,7 +18,7 @@ float ScriptedRandom::next() {
   return v;
 }
 
-Random &random() { return *current(); }
-void setRandom(std::unique_ptr<Random> r) { current() = std::move(r); }
+Random &random() { return RandomSeam::get(); }
+void setRandom(std::unique_ptr<Random> r) { RandomSeam::set(std::move(r)); }
 
 } // namespace platform

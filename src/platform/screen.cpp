@@ -1,16 +1,12 @@
 #include "platform/screen.h"
+#include "platform/seam.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace platform {
 
-namespace {
-std::unique_ptr<Screen> &current() {
-  static std::unique_ptr<Screen> s = std::make_unique<DesktopScreen>();
-  return s;
-}
-} // namespace
+using ScreenSeam = Seam<Screen, DesktopScreen>;
 
 double DesktopScreen::widthTwips() const {
   const QScreen *s = QGuiApplication::primaryScreen();
@@ -22,7 +18,7 @@ double DesktopScreen::heightTwips() const {
   return s ? s->geometry().height() * 15.0 : 9000.0;
 }
 
-Screen &screen() { return *current(); }
-void setScreen(std::unique_ptr<Screen> s) { current() = std::move(s); }
+Screen &screen() { return ScreenSeam::get(); }
+void setScreen(std::unique_ptr<Screen> s) { ScreenSeam::set(std::move(s)); }
 
 } // namespace platform

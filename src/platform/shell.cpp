@@ -1,4 +1,5 @@
 #include "platform/shell.h"
+#include "platform/seam.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -6,12 +7,7 @@
 
 namespace platform {
 
-namespace {
-std::unique_ptr<Shell> &current() {
-  static std::unique_ptr<Shell> s = std::make_unique<DesktopShell>();
-  return s;
-}
-} // namespace
+using ShellSeam = Seam<Shell, DesktopShell>;
 
 bool isAddress(const QString &target) {
   const QString t = target.trimmed();
@@ -29,7 +25,7 @@ bool DesktopShell::open(const QString &target) {
   return QProcess::startDetached(t, {});
 }
 
-Shell &shell() { return *current(); }
-void setShell(std::unique_ptr<Shell> s) { current() = std::move(s); }
+Shell &shell() { return ShellSeam::get(); }
+void setShell(std::unique_ptr<Shell> s) { ShellSeam::set(std::move(s)); }
 
 } // namespace platform

@@ -1,17 +1,13 @@
 #include "platform/sound_player.h"
+#include "platform/seam.h"
 
 #include "platform/wave_sound_player.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<SoundPlayer> &current() {
-  static std::unique_ptr<SoundPlayer> p = std::make_unique<WaveSoundPlayer>();
-  return p;
-}
-} // namespace
+using SoundPlayerSeam = Seam<SoundPlayer, WaveSoundPlayer>;
 
-SoundPlayer &soundPlayer() { return *current(); }
-void setSoundPlayer(std::unique_ptr<SoundPlayer> p) { current() = std::move(p); }
+SoundPlayer &soundPlayer() { return SoundPlayerSeam::get(); }
+void setSoundPlayer(std::unique_ptr<SoundPlayer> p) { SoundPlayerSeam::set(std::move(p)); }
 
 } // namespace platform

@@ -284,19 +284,23 @@ void Form::fireResize() {
   --resizeDepth_;
 }
 
-void Form::createWindow(const WindowProps &props) {
-  auto *w = new SurfaceWidget(nullptr);
+SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
+  auto *w = new SurfaceWidget(parent);
   w->owner = this;
-  w->setAttribute(Qt::WA_DeleteOnClose, false);
-  w->setWindowTitle(props.caption);
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, props.backColor);
   w->setPalette(pal);
-  w->setWindowIcon(artIcon(props.icon));
   if (!props.cursor.isEmpty())
     w->setCursor(artCursor(props.cursor));
   w->resize(px(props.clientWidth), px(props.clientHeight));
+  return w;
+}
+
+void Form::createWindow(const WindowProps &props) {
+  SurfaceWidget *w = makeClient(props, nullptr);
+  w->setWindowTitle(props.caption);
+  w->setWindowIcon(artIcon(props.icon));
   if (props.centred) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
       const QRect g = s->availableGeometry();
@@ -481,12 +485,7 @@ void MdiForm::createWindow(const WindowProps &props) {
   auto *main = new QMainWindow;
   main->setWindowTitle(props.caption);
   main->setWindowIcon(artIcon(props.icon));
-  auto *central = new SurfaceWidget(main);
-  central->owner = this;
-  central->setAutoFillBackground(true);
-  QPalette pal = central->palette();
-  pal.setColor(QPalette::Window, props.backColor);
-  central->setPalette(pal);
+  SurfaceWidget *central = makeClient(props, main);
   auto *layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -588,15 +587,7 @@ void MdiForm::refreshMenus() {
 QMdiSubWindow *MdiChildForm::subWindow() const { return qobject_cast<QMdiSubWindow *>(window()); }
 
 void MdiChildForm::createWindow(const WindowProps &props) {
-  auto *w = new SurfaceWidget(nullptr);
-  w->owner = this;
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, props.backColor);
-  w->setPalette(pal);
-  if (!props.cursor.isEmpty())
-    w->setCursor(artCursor(props.cursor));
-  w->resize(px(props.clientWidth), px(props.clientHeight));
+  SurfaceWidget *w = makeClient(props, nullptr);
   QMdiSubWindow *sub = mdiParent()->host(*this, w);
   sub->setWindowTitle(props.caption);
   sub->setWindowIcon(artIcon(props.icon));

@@ -19,6 +19,8 @@ class QMenuBar;
 namespace ui {
 
 class MdiForm;
+template <class Base> class Surface;
+using SurfaceWidget = Surface<QWidget>;
 
 enum WindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
@@ -107,6 +109,8 @@ protected:
 
   // Creates the window's top widget; the MDI frame and its children override.
   virtual void createWindow(const WindowProps &props);
+  // The client area: background, cursor and design size of the window.
+  SurfaceWidget *makeClient(const WindowProps &props, QWidget *parent);
 
 public:
   // Design helpers: each creates a control in `in` (the form when null).

@@ -33,32 +33,37 @@ namespace {
 // Captions are shown as written: an '&' is a character, not an access key.
 QString literal(QString caption) { return caption.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
+void addItems(QMenu *menu, const std::vector<std::unique_ptr<MenuItem>> &items);
+
+// Names the action after its item and gives it the item's state.
+void describe(QAction *a, const MenuItem &item) {
+  a->setObjectName(item.name);
+  a->setEnabled(item.enabled);
+  a->setVisible(item.visible);
+}
+
+// A submenu (or a top-level menu) with its items.
+void addSubmenu(QMenu *sub, const MenuItem &item) {
+  sub->setObjectName(item.name);
+  describe(sub->menuAction(), item);
+  addItems(sub, item.items);
+}
+
 void addItems(QMenu *menu, const std::vector<std::unique_ptr<MenuItem>> &items) {
   for (const auto &item : items) {
     if (item->separator) {
-      QAction *sep = menu->addSeparator();
-      sep->setObjectName(item->name);
-      sep->setVisible(item->visible);
-      continue;
+      describe(menu->addSeparator(), *item);
+    } else if (!item->items.empty()) {
+      addSubmenu(menu->addMenu(literal(item->caption)), *item);
+    } else {
+      QAction *a = menu->addAction(literal(item->caption));
+      describe(a, *item);
+      MenuItem *raw = item.get();
+      QObject::connect(a, &QAction::triggered, a, [raw] {
+        if (raw->onClick)
+          raw->onClick();
+      });
     }
-    if (!item->items.empty()) {
-      QMenu *sub = menu->addMenu(literal(item->caption));
-      sub->setObjectName(item->name);
-      sub->menuAction()->setObjectName(item->name);
-      sub->menuAction()->setEnabled(item->enabled);
-      sub->menuAction()->setVisible(item->visible);
-      addItems(sub, item->items);
-      continue;
-    }
-    QAction *a = menu->addAction(literal(item->caption));
-    a->setObjectName(item->name);
-    a->setEnabled(item->enabled);
-    a->setVisible(item->visible);
-    MenuItem *raw = item.get();
-    QObject::connect(a, &QAction::triggered, a, [raw] {
-      if (raw->onClick)
-        raw->onClick();
-    });
   }
 }
 
@@ -66,14 +71,8 @@ void addItems(QMenu *menu, const std::vector<std::unique_ptr<MenuItem>> &items) 
 
 void buildMenuBar(QMenuBar *bar, const std::vector<std::unique_ptr<MenuItem>> &menus) {
   bar->clear();
-  for (const auto &top : menus) {
-    QMenu *m = bar->addMenu(literal(top->caption));
-    m->setObjectName(top->name);
-    m->menuAction()->setObjectName(top->name);
-    m->menuAction()->setEnabled(top->enabled);
-    m->menuAction()->setVisible(top->visible);
-    addItems(m, top->items);
-  }
+  for (const auto &top : menus)
+    addSubmenu(bar->addMenu(literal(top->caption)), *top);
 }
 
 } // namespace ui
