@@ -20,7 +20,16 @@
 
 namespace {
 platform::ManualClock *manualClock = nullptr;
+QtMessageHandler qtDefaultHandler = nullptr;
+
+// The offscreen platform says so each time a window is raised or resized;
+// thousands of such lines would bury the figures.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (message.startsWith(QLatin1String("This plugin does not support")))
+    return;
+  qtDefaultHandler(type, context, message);
 }
+} // namespace
 
 platform::ManualClock &bench::clock() { return *manualClock; }
 
@@ -28,6 +37,7 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
+  qtDefaultHandler = qInstallMessageHandler(quietHandler);
   QApplication app(argc, argv);
   // The program's own style, so window loads cost what they cost in the program.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

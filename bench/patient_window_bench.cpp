@@ -18,8 +18,16 @@ namespace {
 
 Form1 &form1() { return app::forms().Form1; }
 
-void openPatientWindow() {
+// Fresh window objects, with the old windows deleted at once: their deletion
+// is otherwise deferred, and the frame's activation filter would still see
+// window events after the frame object is gone.
+void resetForms() {
   app::resetForms();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void openPatientWindow() {
+  resetForms();
   form1().show();
   form1().Form_Activate();
   QApplication::processEvents();
@@ -30,27 +38,27 @@ void openPatientWindow() {
 void Form1LoadAndActivate(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
-    app::resetForms();
+    resetForms();
     QApplication::processEvents();
     state.ResumeTiming();
     form1().show();
     form1().Form_Activate();
   }
-  app::resetForms();
+  resetForms();
 }
 
 // The same, until the new windows have painted once.
 void Form1LoadAndActivatePainted(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
-    app::resetForms();
+    resetForms();
     QApplication::processEvents();
     state.ResumeTiming();
     form1().show();
     form1().Form_Activate();
     QApplication::processEvents();
   }
-  app::resetForms();
+  resetForms();
 }
 
 // The whole activation handler on a loaded window.
@@ -58,7 +66,7 @@ void Form1Activate(benchmark::State &state) {
   openPatientWindow();
   for (auto _ : state)
     form1().Form_Activate();
-  app::resetForms();
+  resetForms();
 }
 
 // Only the three strips an activation paints: 461 + 346 + 6,121 twip lines.
@@ -70,7 +78,7 @@ void Form1ActivationGradients(benchmark::State &state) {
     ui::PaintStripGradient(f.PictureButtonsBack(3));
     ui::PaintBarGradient(f.PictureButtonsBack(14), 65, 0.03);
   }
-  app::resetForms();
+  resetForms();
 }
 
 // A tick 3 s after the last repaint: the side bar (7,051 lines) is repainted.
@@ -80,7 +88,7 @@ void Timer1TickSideBar(benchmark::State &state) {
     bench::clock().advance(3);
     form1().Timer1_Timer();
   }
-  app::resetForms();
+  resetForms();
 }
 
 // The same tick, until Qt has put the new side bar on screen.
@@ -91,7 +99,7 @@ void Timer1TickSideBarPainted(benchmark::State &state) {
     form1().Timer1_Timer();
     QApplication::processEvents();
   }
-  app::resetForms();
+  resetForms();
 }
 
 // A tick while the tune plays past 10 s: the curtain shrinks, a light takes a
@@ -102,6 +110,11 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
   // The program's own random source, so the butterflies really move and the
   // lights change; the scripted double would hand out 0.5 every time.
   platform::setRandom(std::make_unique<platform::SequenceRandom>());
+  auto finish = [] {
+    resetForms();
+    platform::setRandom(std::make_unique<platform::ScriptedRandom>());
+    qunsetenv("Windir");
+  };
   openPatientWindow();
   Form1 &f = form1();
   f.PSecretariesPassTime_Click();
@@ -110,7 +123,7 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
   QApplication::processEvents();
   if (f.MediaPlayer1->playState() == 0 || f.MediaPlayer1->currentPosition() <= 10) {
     state.SkipWithError("the tune is not playing past 10 s");
-    app::resetForms();
+    finish();
     return;
   }
 
@@ -125,6 +138,15 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
   for (int i = 0; i < 7; ++i)
     butterflies.push_back({i, f.Image7(i).left(), f.Image7(i).top()});
   const int ticksPerRound = static_cast<int>(curtainHeight / 50) - 1;
+  // One tick by hand: the stage must really move, or there is nothing to time.
+  f.Timer1_Timer();
+  if (f.ShapeMusicCurtin->height() != curtainHeight - 50) {
+    state.SkipWithError("the tick did not shrink the curtain");
+    finish();
+    return;
+  }
+  f.ShapeMusicCurtin->setHeight(curtainHeight);
+  QApplication::processEvents();
 
   int tick = 0;
   for (auto _ : state) {
@@ -144,9 +166,7 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
       QApplication::processEvents();
   }
   f.MediaPlayer1->stop();
-  app::resetForms();
-  platform::setRandom(std::make_unique<platform::ScriptedRandom>());
-  qunsetenv("Windir");
+  finish();
 }
 
 BENCHMARK(Form1LoadAndActivate)->Unit(benchmark::kMillisecond);

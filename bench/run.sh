@@ -99,7 +99,9 @@ if [ "${SKIP_PAINT:-0}" != 1 ]; then
   args=(--benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true
     --benchmark_out="$csv" --benchmark_out_format=csv)
   [ -n "${BENCH_FILTER:-}" ] && args+=(--benchmark_filter="$BENCH_FILTER")
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/bench_paint" "${args[@]}"
+  status=0
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/bench_paint" "${args[@]}" || status=$?
+  [ "$status" = 0 ] || echo "run.sh: bench_paint ended with status $status; the figures above are all there is" >&2
   echo
   echo "== budgets (median real time)"
   # name, budget, unit of the budget: the CSV holds each benchmark's own unit.

@@ -739,7 +739,6 @@ void PictureBox::fillRow(int row, const QColor &c) {
   const QRgb v = c.rgb();
   auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
   std::fill(line, line + image_.width(), v);
-  refresh();
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
@@ -749,6 +748,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
             py2 = static_cast<int>(std::floor(y2 / 15));
   if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= image_.width()) {
     fillRow(py1, c);
+    refresh();
     return;
   }
   QPainter p(&image_);

@@ -405,6 +405,7 @@ public:
   void cls();
   void line(double x1, double y1, double x2, double y2, const QColor &c);
   void print(const QString &text);
+  // Fills one pixel row of the kept drawing; the caller refreshes once done.
   void fillRow(int pixelRow, const QColor &c);
   double currentX() const { return curX_; }
   double currentY() const { return curY_; }

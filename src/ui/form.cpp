@@ -511,7 +511,7 @@ void MdiForm::createWindow(const WindowProps &props) {
   // the frame and its active child again.
   class Activation : public QObject {
   public:
-    explicit Activation(MdiForm *f) : QObject(f->window()), frame_(f) {}
+    explicit Activation(MdiForm *f) : frame_(f) {}
     bool eventFilter(QObject *watched, QEvent *e) override {
       if (watched == frame_->window() && e->type() == QEvent::WindowActivate &&
           frame_->isLoaded()) {
@@ -523,7 +523,9 @@ void MdiForm::createWindow(const WindowProps &props) {
     }
     MdiForm *frame_;
   };
-  main->installEventFilter(new Activation(this));
+  auto *activation = new Activation(this);
+  main->installEventFilter(activation);
+  helpers_.push_back(activation);
 }
 
 void MdiForm::dockTop(PictureBox &p) {

@@ -26,6 +26,7 @@ void PaintStripGradient(PictureBox &p) {
       lastRow = row;
     }
   }
+  p.refresh();
 }
 
 void PaintBarGradient(PictureBox &p, double start, double step) {
@@ -39,6 +40,7 @@ void PaintBarGradient(PictureBox &p, double start, double step) {
     if ((y % 15 == 14 || y == h) && row < rows)
       p.fillRow(row, vbColor(v, v / 2, v / 2));
   }
+  p.refresh();
 }
 
 void PaintStripGradientEveryLine(PictureBox &p) {
