@@ -1,14 +1,15 @@
 #include "platform/audio_engine.h"
+#include "platform/audio_libraries.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <SDL.h>
 #include <algorithm>
 
 namespace platform {
 
 struct AudioEngine::Sdl {
+  const audio::SdlApi *api = nullptr; // loaded with the first output
   SDL_AudioDeviceID device = 0;
   QElapsedTimer clock; // paces the timer fallback
 
@@ -21,7 +22,7 @@ struct AudioEngine::Sdl {
 namespace {
 
 // Opens the default output of the current SDL audio driver; 0 if none opens.
-SDL_AudioDeviceID openDevice(SDL_AudioCallback callback, void *userdata) {
+SDL_AudioDeviceID openDevice(const audio::SdlApi &sdl, SDL_AudioCallback callback, void *userdata) {
   SDL_AudioSpec want{};
   want.freq = AudioEngine::kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -30,14 +31,14 @@ SDL_AudioDeviceID openDevice(SDL_AudioCallback callback, void *userdata) {
   want.callback = callback;
   want.userdata = userdata;
   SDL_AudioSpec have{};
-  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  return sdl.SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
-bool initAudio(const char *driver) {
+bool initAudio(const audio::SdlApi &sdl, const char *driver) {
   // Override: a driver named in SDL_AUDIODRIVER would otherwise win.
   if (driver)
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  return sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 } // namespace
@@ -113,24 +114,29 @@ std::vector<float> AudioEngine::renderManual(int frames) {
 }
 
 void AudioEngine::openOutput() {
-  // SDL would otherwise take over SIGINT and SIGTERM from the program.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (initAudio(nullptr)) {
-    sdl_->device = openDevice(&Sdl::callback, this);
-    if (sdl_->device)
-      output_ = Output::Device;
-    else
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  if (!sdl_->device && initAudio("dummy")) {
-    sdl_->device = openDevice(&Sdl::callback, this);
-    if (sdl_->device)
-      output_ = Output::DummyDevice;
-    else
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL is loaded here, with the first sound or tune, never at start-up.
+  // Without it the engine keeps time on the timer below.
+  sdl_->api = audio::sdl();
+  if (const audio::SdlApi *sdl = sdl_->api) {
+    // SDL would otherwise take over SIGINT and SIGTERM from the program.
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (initAudio(*sdl, nullptr)) {
+      sdl_->device = openDevice(*sdl, &Sdl::callback, this);
+      if (sdl_->device)
+        output_ = Output::Device;
+      else
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!sdl_->device && initAudio(*sdl, "dummy")) {
+      sdl_->device = openDevice(*sdl, &Sdl::callback, this);
+      if (sdl_->device)
+        output_ = Output::DummyDevice;
+      else
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
   if (sdl_->device) {
-    SDL_PauseAudioDevice(sdl_->device, 0);
+    sdl_->api->SDL_PauseAudioDevice(sdl_->device, 0);
     return;
   }
   // No output at all: render on the UI thread at the pace of the wall clock so
@@ -153,10 +159,10 @@ void AudioEngine::openOutput() {
 
 void AudioEngine::closeOutput() {
   if (sdl_ && sdl_->device) {
-    // Waits for a running callback to finish.
-    SDL_CloseAudioDevice(sdl_->device);
+    // Waits for a running callback to finish. A device implies SDL is loaded.
+    sdl_->api->SDL_CloseAudioDevice(sdl_->device);
     sdl_->device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->api->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   delete timer_;
   timer_ = nullptr;

@@ -21,9 +21,10 @@ public:
 
 // One mixer for the whole program: the sound channel and the tune add into a
 // single SDL2 callback (float stereo, 44,100 Hz). Audio output is opened on the
-// first ensureRunning(), not before, so start-up never waits for it. Without a
-// device the engine falls back to the dummy driver, then to a UI-thread timer,
-// so time still moves and players keep their state.
+// first ensureRunning(), not before (SDL itself is loaded then), so start-up
+// never waits for it. Without a device the engine falls back to the dummy
+// driver, then to a UI-thread timer, so time still moves and players keep
+// their state.
 class AudioEngine {
 public:
   static constexpr int kSampleRate = 44100;

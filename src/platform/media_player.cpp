@@ -1,4 +1,5 @@
 #include "platform/media_player.h"
+#include "platform/audio_libraries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,10 @@ constexpr double kMaxRate = 1000.0;
 
 // A tune that cannot sound is no error for the user: keep the synthesizer's
 // complaints (missing presets, no soundfont) off the terminal.
-void silenceSynthLog() {
-  static const bool done = [] {
+void silenceSynthLog(const audio::FluidApi &fluid) {
+  static const bool done = [&fluid] {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, nullptr, nullptr);
+      fluid.fluid_set_log_function(level, nullptr, nullptr);
     return true;
   }();
   (void)done;
@@ -173,7 +173,7 @@ void MediaPlayer::setRate(double rate) {
   std::lock_guard lock(mutex_);
   rate_ = std::isfinite(rate) ? std::clamp(rate, kMinRate, kMaxRate) : 1.0;
   if (fluidPlayer_)
-    fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
+    fluid_->fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
 }
 
 double MediaPlayer::rate() const {
@@ -232,7 +232,7 @@ void MediaPlayer::render(float *stereo, int frames) {
   if (fluidPlayer_) {
     leftOut_.resize(static_cast<size_t>(frames));
     rightOut_.resize(static_cast<size_t>(frames));
-    fluid_synth_write_float(synth_, frames, leftOut_.data(), 0, 1, rightOut_.data(), 0, 1);
+    fluid_->fluid_synth_write_float(synth_, frames, leftOut_.data(), 0, 1, rightOut_.data(), 0, 1);
     for (int i = 0; i < frames; ++i) {
       stereo[2 * i] += leftOut_[static_cast<size_t>(i)] * volume_;
       stereo[2 * i + 1] += rightOut_[static_cast<size_t>(i)] * volume_;
@@ -261,27 +261,29 @@ void MediaPlayer::startFluidPlayer() {
     return;
   // A fresh player per start: a seek on a running player is refused while
   // another is still pending, and a finished one does not restart reliably.
-  fluidPlayer_ = new_fluid_player(synth_);
+  const audio::FluidApi &fluid = *fluid_;
+  fluidPlayer_ = fluid.new_fluid_player(synth_);
   if (!fluidPlayer_)
     return;
-  if (fluid_player_add_mem(fluidPlayer_, tune_->bytes.constData(),
-                           static_cast<size_t>(tune_->bytes.size())) != FLUID_OK) {
-    delete_fluid_player(fluidPlayer_);
+  if (fluid.fluid_player_add_mem(fluidPlayer_, tune_->bytes.constData(),
+                                 static_cast<size_t>(tune_->bytes.size())) != FLUID_OK) {
+    fluid.delete_fluid_player(fluidPlayer_);
     fluidPlayer_ = nullptr;
     return;
   }
-  fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
-  fluid_player_seek(fluidPlayer_, static_cast<int>(std::lround(tune_->timing.tickAt(seconds_))));
-  fluid_player_play(fluidPlayer_);
+  fluid.fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
+  fluid.fluid_player_seek(fluidPlayer_,
+                          static_cast<int>(std::lround(tune_->timing.tickAt(seconds_))));
+  fluid.fluid_player_play(fluidPlayer_);
 }
 
 void MediaPlayer::dropFluidPlayer() {
   if (fluidPlayer_) {
-    delete_fluid_player(fluidPlayer_);
+    fluid_->delete_fluid_player(fluidPlayer_);
     fluidPlayer_ = nullptr;
   }
   if (synth_)
-    fluid_synth_system_reset(synth_); // no hanging notes, programs start afresh
+    fluid_->fluid_synth_system_reset(synth_); // no hanging notes, programs start afresh
 }
 
 std::optional<std::pair<int, int>> MediaPlayer::setStateLocked(int state) {
@@ -314,23 +316,30 @@ bool MediaPlayer::openSynth() {
   if (synthTried_)
     return audible();
   synthTried_ = true;
-  silenceSynthLog();
-  fluid_settings_t *settings = new_fluid_settings();
+  // The synthesizer library is loaded with the first tune; without it the
+  // tune is silent, like one without a soundfont.
+  const audio::FluidApi *fluid = audio::fluid();
+  if (!fluid)
+    return false;
+  silenceSynthLog(*fluid);
+  fluid_settings_t *settings = fluid->new_fluid_settings();
   if (!settings)
     return false;
   // Time comes from the rendered samples only: no driver, no timer thread.
-  fluid_settings_setstr(settings, "player.timing-source", "sample");
-  fluid_settings_setnum(settings, "synth.sample-rate", AudioEngine::kSampleRate);
-  fluid_settings_setint(settings, "synth.lock-memory", 0);
-  fluid_synth_t *synth = new_fluid_synth(settings);
+  fluid->fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid->fluid_settings_setnum(settings, "synth.sample-rate", AudioEngine::kSampleRate);
+  fluid->fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_synth_t *synth = fluid->new_fluid_synth(settings);
   if (!synth || soundFontPath_.isEmpty() || !QFileInfo(soundFontPath_).isFile() ||
-      fluid_synth_sfload(synth, QFile::encodeName(soundFontPath_).constData(), 1) == FLUID_FAILED) {
+      fluid->fluid_synth_sfload(synth, QFile::encodeName(soundFontPath_).constData(), 1) ==
+          FLUID_FAILED) {
     if (synth)
-      delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+      fluid->delete_fluid_synth(synth);
+    fluid->delete_fluid_settings(settings);
     return false;
   }
   std::lock_guard lock(mutex_);
+  fluid_ = fluid;
   settings_ = settings;
   synth_ = synth;
   return true;
@@ -338,14 +347,16 @@ bool MediaPlayer::openSynth() {
 
 void MediaPlayer::closeSynth() {
   std::lock_guard lock(mutex_);
+  if (!fluid_)
+    return; // nothing was ever created
   if (fluidPlayer_)
-    delete_fluid_player(fluidPlayer_);
+    fluid_->delete_fluid_player(fluidPlayer_);
   fluidPlayer_ = nullptr;
   if (synth_)
-    delete_fluid_synth(synth_);
+    fluid_->delete_fluid_synth(synth_);
   synth_ = nullptr;
   if (settings_)
-    delete_fluid_settings(settings_);
+    fluid_->delete_fluid_settings(settings_);
   settings_ = nullptr;
 }
 

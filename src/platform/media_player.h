@@ -21,6 +21,10 @@ typedef struct _fluid_player_t fluid_player_t;
 
 namespace platform {
 
+namespace audio {
+struct FluidApi;
+}
+
 // The tune player: opens a MIDI file by name and plays it through the audio
 // engine with a General MIDI synthesizer. Time moves only as the engine
 // renders, so positions are exact under manual rendering. Without a soundfont
@@ -130,6 +134,7 @@ private:
   double rate_ = 1.0;
   float volume_ = 1.0f;
   bool restartFluid_ = false;
+  const audio::FluidApi *fluid_ = nullptr; // set with synth_, so never null beside it
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;
   fluid_player_t *fluidPlayer_ = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/wave_sound_player.h"
-
-#include <sndfile.h>
+#include "platform/audio_libraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,21 +43,25 @@ sf_count_t memTell(void *user) { return static_cast<MemoryFile *>(user)->pos; }
 std::vector<float> decodeWave(const QByteArray &wave) {
   if (wave.isEmpty())
     return {};
+  // libsndfile is loaded with the first sound; without it every sound is silence.
+  const audio::SndfileApi *sf = audio::sndfile();
+  if (!sf)
+    return {};
   SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
   MemoryFile file{wave};
   SF_INFO info{};
-  SNDFILE *sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-  if (!sf)
+  SNDFILE *in = sf->sf_open_virtual(&io, SFM_READ, &info, &file);
+  if (!in)
     return {};
   std::vector<float> source;
   if (info.channels > 0 && info.samplerate > 0 && info.frames > 0 &&
       info.frames < 60LL * 60 * 192000) {
     source.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    const sf_count_t got = sf_readf_float(sf, source.data(), info.frames);
+    const sf_count_t got = sf->sf_readf_float(in, source.data(), info.frames);
     source.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) *
                   static_cast<size_t>(info.channels));
   }
-  sf_close(sf);
+  sf->sf_close(in);
   if (source.empty())
     return {};
 

@@ -111,7 +111,9 @@ TEST_F(Sound, ASecondSoundCutsOffTheFirst) {
 TEST(AudioEngineOutput, OpensTheDummyDriverAndClosesAgain) {
   AudioEngine engine; // SDL_AUDIODRIVER=dummy in tests
   engine.ensureRunning();
-  EXPECT_NE(engine.output(), AudioEngine::Output::None);
+  // A device, not the timer fallback: SDL was found and loaded.
+  EXPECT_TRUE(engine.output() == AudioEngine::Output::Device ||
+              engine.output() == AudioEngine::Output::DummyDevice);
   engine.shutdown();
   EXPECT_EQ(engine.output(), AudioEngine::Output::None);
 }
