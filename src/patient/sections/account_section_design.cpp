@@ -33,6 +33,8 @@ void Form1::designAccountSection() {
   textBox(pay, {3180, 735, 2880, 285}, dataBox());
   button(CmdAccountMakePayment, pay, {6165, 705, 375, 345},
          pictureButton("account-payment", "", false));
+  // It has no tooltip; a screen reader still needs its name.
+  CmdAccountMakePayment->widget()->setAccessibleName(QStringLiteral("Make Payment"));
 
   // The account: a strip of bill commands over the list of bills.
   ui::PictureBox &bills = buttonStrip(*this, in, {120, 1500, 10730, 405}, "Account");
