@@ -119,6 +119,15 @@ void Form::runLoad() {
 void Form::unload() {
   if (!loaded_ || unloading_)
     return;
+  // Closing a frame first closes the windows it hosts.
+  if (auto *frame = dynamic_cast<MdiForm *>(this)) {
+    const std::vector<Form *> hosted = frame->hosted_;
+    for (Form *child : hosted)
+      child->unload();
+    for (Form *child : hosted)
+      if (child->isLoaded())
+        return;
+  }
   int cancel = 0;
   unloading_ = true;
   Form_Unload(cancel);

@@ -195,6 +195,15 @@ TEST_F(PatientWindowTest, ClosingThePatientWindowEndsTheProgram) {
   EXPECT_EQ(ui::endProgramRequests, before + 1);
 }
 
+TEST_F(PatientWindowTest, ClosingTheFrameClosesThePatientWindowAndEndsTheProgram) {
+  open();
+  const int before = ui::endProgramRequests;
+  frame().window()->close();
+  EXPECT_EQ(ui::endProgramRequests, before + 1);
+  EXPECT_FALSE(form1().isLoaded());
+  EXPECT_FALSE(frame().isLoaded());
+}
+
 TEST_F(PatientWindowTest, ScreenReaderReadsEveryLabel) {
   open();
   QAccessibleInterface *frameIface =
