@@ -1,5 +1,7 @@
 #include "ui/art_catalog.h"
 
+#include <QIconEngine>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -237,31 +239,45 @@ QCursor artCursor(const QString &name) {
   return QCursor(pixmap, 0, 0);
 }
 
-QIcon artIcon(const QString &name) {
-  static QHash<QString, QIcon> cache;
-  if (auto it = cache.constFind(name); it != cache.constEnd())
-    return *it;
-  QIcon icon;
-  if (findArt(name))
-    icon.addPixmap(artPixmap(name));
-  // A picture may come with hand-drawn small and large variants ("-16",
-  // "-256"); other sizes asked for by title bars, task bars and menus are
-  // rendered from the main drawing.
-  for (int side : {16, 24, 32, 48, 64, 256}) {
-    const QString variant = QStringLiteral("%1-%2").arg(name).arg(side);
-    if (findArt(variant)) {
-      icon.addPixmap(artPixmap(variant));
-      continue;
+namespace {
+
+// Renders an icon's pictures only when a size is asked for: the program's
+// windows get their icons at start-up, and most sizes are never shown.
+class ArtIconEngine : public QIconEngine {
+public:
+  explicit ArtIconEngine(QString name) : name_(std::move(name)) {}
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override {
+    // A hand-drawn variant ("-16", "-256") serves its own size and larger
+    // requests up to the next variant; other sizes come from the main drawing.
+    const int side = std::min(size.width(), size.height());
+    for (int variant : {16, 256}) {
+      const QString variantName = QStringLiteral("%1-%2").arg(name_).arg(variant);
+      if (side == variant && findArt(variantName))
+        return artPixmap(variantName);
     }
-    if (side == 256)
-      continue;
-    const QPixmap pixmap = render(name, QSize(side, side));
-    if (pixmap.isNull())
-      break;
-    icon.addPixmap(pixmap);
+    return render(name_, QSize(side, side));
   }
-  cache.insert(name, icon);
-  return icon;
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(24, 24), QSize(32, 32),
+            QSize(48, 48), QSize(64, 64), QSize(256, 256)};
+  }
+  QIconEngine *clone() const override { return new ArtIconEngine(name_); }
+
+private:
+  QString name_;
+};
+
+} // namespace
+
+QIcon artIcon(const QString &name) {
+  if (!findArt(name))
+    return {};
+  return QIcon(new ArtIconEngine(name));
 }
 
 } // namespace ui
