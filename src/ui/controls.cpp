@@ -344,6 +344,9 @@ void applyColors(QWidget *w, const Props &p, QPalette::ColorRole backRole,
   QPalette pal = w->palette();
   if (p.backColor) {
     pal.setColor(backRole, *p.backColor);
+    // Buttons, check boxes and option buttons fill their background from
+    // their own role, not the window's.
+    pal.setColor(w->backgroundRole(), *p.backColor);
     w->setAutoFillBackground(true);
   }
   if (p.foreColor)

@@ -51,6 +51,37 @@ TEST(Windowless, MergeModeOrsTheColourIntoThePixelsBeneath) {
   f.unload();
 }
 
+class ColouredForm : public ui::Form {
+public:
+  ColouredForm() : Form(QStringLiteral("ColouredForm")) {}
+  ui::Ref<ui::CheckBox> Check{"Check"};
+  ui::Ref<ui::OptionButton> Option{"Option"};
+  ui::Ref<ui::TextBox> Text{"Text"};
+
+protected:
+  ui::WindowProps windowProps() const override {
+    return {.caption = QStringLiteral("Colours"), .clientWidth = 3000, .clientHeight = 1500};
+  }
+  void design() override {
+    const ui::Props dark{.caption = QStringLiteral("Details"), .backColor = ui::kDarkRed};
+    checkBox(Check, nullptr, {150, 150, 2000, 300}, dark);
+    option(Option, nullptr, {150, 600, 2000, 300}, dark);
+    textBox(Text, nullptr, {150, 1000, 2000, 300}, {.backColor = ui::kDarkRed});
+  }
+};
+
+TEST(WindowedControls, BackColourFillsTheControlsOwnBackground) {
+  ColouredForm f;
+  f.show();
+  for (ui::WindowedControl *c :
+       std::initializer_list<ui::WindowedControl *>{f.Check.get(), f.Option.get(), f.Text.get()}) {
+    const QImage img = c->widget()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 4, img.height() / 2), ui::kDarkRed)
+        << c->kindName().toStdString();
+  }
+  f.unload();
+}
+
 TEST(Form, ObjectOutlivesUnloadAndControlsComeBackAsDesigned) {
   TestForm f;
   f.load();
