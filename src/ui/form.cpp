@@ -331,9 +331,8 @@ template <class T, class... A> T &Form::make(Container *in, A &&...args) {
   return ref;
 }
 
-template <class T> T &Form::place(T &c, TRect r, const Props &p) {
+template <class T> T &Form::place(T &c, TRect r) {
   c.move(r.left, r.top, r.width, r.height);
-  (void)p;
   return c;
 }
 
@@ -342,13 +341,13 @@ template <class T> T &Form::place(T &c, TRect r, const Props &p) {
     Type &c = make<Type>(in, slot.name(), -1);                                                     \
     c.applyProps(p);                                                                               \
     remember(slot, &c);                                                                            \
-    return place(c, r, p);                                                                         \
+    return place(c, r);                                                                            \
   }                                                                                                \
   Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
     Type &c = make<Type>(in, arr.name(), i);                                                       \
     c.applyProps(p);                                                                               \
     remember(arr, i, &c);                                                                          \
-    return place(c, r, p);                                                                         \
+    return place(c, r);                                                                            \
   }
 
 UI_WINDOWLESS(label, Label)
@@ -378,13 +377,13 @@ Line &Form::line(ControlArray<Line> &arr, int i, Container *in, double x1, doubl
   Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
     Type &c = make<Type>(in, slot.name(), -1, p);                                                  \
     remember(slot, &c);                                                                            \
-    return place(c, r, p);                                                                         \
+    return place(c, r);                                                                            \
   }
 #define UI_WINDOWED_ARRAY(Fn, Type)                                                                \
   Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
     Type &c = make<Type>(in, arr.name(), i, p);                                                    \
     remember(arr, i, &c);                                                                          \
-    return place(c, r, p);                                                                         \
+    return place(c, r);                                                                            \
   }
 
 UI_WINDOWED(textBox, TextBox)
@@ -406,13 +405,13 @@ UI_WINDOWED_ARRAY(picture, PictureBox)
 ScrollBar &Form::hScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
   ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Horizontal, p);
   remember(slot, &c);
-  return place(c, r, p);
+  return place(c, r);
 }
 
 ScrollBar &Form::vScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
   ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Vertical, p);
   remember(slot, &c);
-  return place(c, r, p);
+  return place(c, r);
 }
 
 OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {

@@ -159,7 +159,7 @@ public:
 
 private:
   template <class T, class... A> T &make(Container *in, A &&...args);
-  template <class T> T &place(T &c, TRect r, const Props &p);
+  template <class T> T &place(T &c, TRect r);
   void destroyWindow();
   void createControls();
   void runLoad();
