@@ -61,9 +61,12 @@ void AudioEngine::removeChannel(AudioChannel *channel) {
 }
 
 void AudioEngine::ensureRunning() {
-  if (manual_ || output_ != Output::None)
+  if (manual_)
     return;
-  openOutput();
+  if (output_ == Output::None)
+    openOutput();
+  else if (suspended_)
+    resumeOutput();
 }
 
 void AudioEngine::setManualRendering(bool manual) {
@@ -79,10 +82,70 @@ AudioEngine::Output AudioEngine::output() const { return output_; }
 void AudioEngine::mix(float *stereo, int frames) {
   std::fill(stereo, stereo + 2 * frames, 0.0f);
   std::lock_guard lock(mutex_);
-  for (AudioChannel *c : channels_)
+  bool anyActive = false;
+  for (AudioChannel *c : channels_) {
     c->render(stereo, frames);
+    anyActive = anyActive || c->active();
+  }
   for (int i = 0; i < 2 * frames; ++i)
     stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+  // After a second of silence the output is suspended on the UI thread, so an
+  // idle program does not keep mixing nothing.
+  idleFrames_ = anyActive ? 0 : idleFrames_ + frames;
+  if (!manual_ && idleFrames_ >= kSampleRate && !suspendAsked_.exchange(true) &&
+      QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this] { suspendIfIdle(); }, Qt::QueuedConnection);
+}
+
+double AudioEngine::idleSeconds() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<double>(idleFrames_) / kSampleRate;
+}
+
+void AudioEngine::suspendIfIdle() {
+  suspendAsked_ = false;
+  if (suspended_ || manual_)
+    return;
+  {
+    std::lock_guard lock(mutex_);
+    if (idleFrames_ < kSampleRate)
+      return;
+  }
+  if (output_ == Output::Timer && timer_) {
+    timer_->stop();
+  } else if (sdl_ && sdl_->device) {
+    // A paused device still runs its thread; a closed one costs nothing.
+    // The audio subsystem stays up, so reopening does not probe drivers again.
+    sdl_->api->SDL_CloseAudioDevice(sdl_->device);
+    sdl_->device = 0;
+  } else {
+    return;
+  }
+  suspended_ = true;
+}
+
+void AudioEngine::resumeOutput() {
+  suspended_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    idleFrames_ = 0;
+  }
+  if (output_ == Output::Timer && timer_) {
+    sdl_->clock.start();
+    timerFramesDone_ = 0;
+    timer_->start();
+    return;
+  }
+  if (sdl_ && sdl_->api)
+    sdl_->device = openDevice(*sdl_->api, &Sdl::callback, this);
+  if (sdl_ && sdl_->device) {
+    sdl_->api->SDL_PauseAudioDevice(sdl_->device, 0);
+    return;
+  }
+  // The device went away while idle: start over with whatever output there is.
+  closeOutput();
+  openOutput();
 }
 
 void AudioEngine::renderOnThisThread(int frames, std::vector<float> *out) {
@@ -162,11 +225,13 @@ void AudioEngine::closeOutput() {
     // Waits for a running callback to finish. A device implies SDL is loaded.
     sdl_->api->SDL_CloseAudioDevice(sdl_->device);
     sdl_->device = 0;
-    sdl_->api->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  if (output_ == Output::Device || output_ == Output::DummyDevice)
+    sdl_->api->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   delete timer_;
   timer_ = nullptr;
   output_ = Output::None;
+  suspended_ = false;
 }
 
 AudioEngine &audioEngine() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,9 @@ public:
   // Called after a render that ran on the caller's own thread, with no lock
   // held, so a channel can deliver what it noticed during render().
   virtual void afterRender() {}
+  // Whether the channel has anything to play; an engine with no active
+  // channel for a second suspends its output until the next sound.
+  virtual bool active() const { return true; }
 };
 
 // One mixer for the whole program: the sound channel and the tune add into a
@@ -62,7 +66,21 @@ private:
   void closeOutput();
   void renderOnThisThread(int frames, std::vector<float> *out);
 
+  // Suspends the output when no channel has been active for a second.
+  void suspendIfIdle();
+
+public:
+  // Seconds since the last render in which a channel was active.
+  double idleSeconds() const;
+  bool suspended() const { return suspended_; }
+
+private:
+  void resumeOutput();
+
   mutable std::mutex mutex_; // guards channels_ and every render
+  long long idleFrames_ = 0; // guarded by mutex_
+  std::atomic<bool> suspendAsked_{false};
+  bool suspended_ = false;
   std::vector<AudioChannel *> channels_;
   bool manual_ = false;
   Output output_ = Output::None;

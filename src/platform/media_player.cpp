@@ -221,6 +221,11 @@ QWidget *MediaPlayer::widget() const { return strip_.data(); }
 
 // --- audio thread ---------------------------------------------------------
 
+bool MediaPlayer::active() const {
+  std::lock_guard lock(mutex_);
+  return state_ == Playing;
+}
+
 void MediaPlayer::render(float *stereo, int frames) {
   std::lock_guard lock(mutex_);
   if (state_ != Playing || !tune_ || frames <= 0)

@@ -107,6 +107,7 @@ private:
   };
 
   void render(float *stereo, int frames) override;
+  bool active() const override;
   void afterRender() override;
 
   void buildStrip();

@@ -118,6 +118,8 @@ int WaveSoundPlayer::remainingFrames() const {
   return static_cast<int>(samples_.size() / 2 - nextFrame_);
 }
 
+bool WaveSoundPlayer::active() const { return remainingFrames() > 0; }
+
 void WaveSoundPlayer::render(float *stereo, int frames) {
   std::lock_guard lock(mutex_);
   const size_t total = samples_.size() / 2;

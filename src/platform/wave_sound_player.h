@@ -26,6 +26,7 @@ public:
 
 private:
   void render(float *stereo, int frames) override;
+  bool active() const override;
 
   AudioEngine &engine_;
   mutable std::mutex mutex_;

@@ -117,3 +117,18 @@ TEST(AudioEngineOutput, OpensTheDummyDriverAndClosesAgain) {
   engine.shutdown();
   EXPECT_EQ(engine.output(), AudioEngine::Output::None);
 }
+
+// The engine counts the time no channel had anything to play: that is what
+// lets an idle program suspend its output.
+TEST_F(Sound, SilenceIsCountedOnlyOnceTheSoundHasEnded) {
+  player.play(makeWave(SF_FORMAT_PCM_16, 1, 44100, 22050, 0.5f)); // half a second
+  audioEngine().renderManual(11025);
+  EXPECT_EQ(audioEngine().idleSeconds(), 0.0);
+  for (int block = 0; block < 100; ++block) // one second in 10 ms blocks
+    audioEngine().renderManual(441);
+  EXPECT_NEAR(audioEngine().idleSeconds(), 0.75, 0.02);
+  player.play(makeWave(SF_FORMAT_PCM_16, 1, 44100, 22050, 0.5f));
+  audioEngine().renderManual(100);
+  EXPECT_EQ(audioEngine().idleSeconds(), 0.0);
+  EXPECT_FALSE(audioEngine().suspended()) << "a test engine renders by hand and never suspends";
+}
