@@ -12,8 +12,7 @@ void Form1::hidePasswordBox() {
 void Form1::showSection(ui::Frame &frame) {
   frame.zOrder();
   LblPatients(56).setVisible(false);
-  Text1->setVisible(false);
-  LblPatients(30).setVisible(false);
+  hidePasswordBox();
 }
 
 void Form1::CmdPatients_Click() {
