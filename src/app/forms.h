@@ -3,7 +3,18 @@
 
 #include "app/frame_window.h"
 #include "app/splash_window.h"
+#include "clinical/examination_window.h"
+#include "clinical/history_window.h"
+#include "clinical/operations_window.h"
+#include "clinical/prescription_window.h"
+#include "lists/expenses_window.h"
+#include "lists/find_window.h"
+#include "lists/list_window.h"
 #include "patient/patient_window.h"
+#include "promo/features_window.h"
+#include "promo/promotion_window.h"
+#include "scheduling/appointments_window.h"
+#include "scheduling/holidays_window.h"
 
 namespace app {
 
@@ -11,6 +22,18 @@ struct Forms {
   ::MDIForm1 MDIForm1;
   ::Form1 Form1;
   ::Form3 Form3;
+  ::Form4 Form4;
+  ::Form5 Form5;
+  ::Form7 Form7;
+  ::Form8 Form8;
+  ::Form10 Form10;
+  ::Form16 Form16;
+  ::Form21 Form21;
+  ::Form26 Form26;
+  ::Form29 Form29;
+  ::Form32 Form32;
+  ::Form33 Form33;
+  ::Form38 Form38;
 };
 
 Forms &forms();

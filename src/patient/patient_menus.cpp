@@ -98,6 +98,14 @@ void Form1::buildMenus() {
   }
   menu(QStringLiteral("PSecretariesPassTime"))->onClick = [this] { PSecretariesPassTime_Click(); };
   menu(QStringLiteral("PExit"))->onClick = [this] { PExit_Click(); };
+  menu(QStringLiteral("PWindowsAddressBook"))->onClick = [this] { PWindowsAddressBook_Click(); };
+  menu(QStringLiteral("PViewAppointments"))->onClick = [this] { PViewAppointments_Click(); };
+  menu(QStringLiteral("PHolidaysandNonAvailableDates"))->onClick = [this] {
+    PHolidaysandNonAvailableDates_Click();
+  };
+  menu(QStringLiteral("PExpanses"))->onClick = [this] { PExpanses_Click(); };
+  menu(QStringLiteral("PHelp1"))->onClick = [this] { PHelp1_Click(); };
+  menu(QStringLiteral("PAbout"))->onClick = [this] { PAbout_Click(); };
 }
 
 void Form1::PExit_Click() { ui::endProgram(); }

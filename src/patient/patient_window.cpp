@@ -42,6 +42,10 @@ void Form1::bind() {
       MediaPlayer1, &platform::MediaPlayer::playStateChange, MediaPlayer1,
       [this](int oldState, int newState) { MediaPlayer1_PlayStateChange(oldState, newState); });
   Timer1->onTimer = [this] { Timer1_Timer(); };
+  CmdFind->onClick = [this] { CmdFind_Click(); };
+  CommandHelp->onClick = [this] { CommandHelp_Click(); };
+  for (const auto &[index, button] : CmdExaminationEdit.items())
+    button->onClick = [this, i = index] { CmdExaminationEdit_Click(i); };
 }
 
 void Form1::forgetControls() {

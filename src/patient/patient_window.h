@@ -168,6 +168,15 @@ public:
   void MediaPlayer1_PlayStateChange(int oldState, int newState);
   void Timer1_Timer();
   void PExit_Click();
+  void PWindowsAddressBook_Click();
+  void PViewAppointments_Click();
+  void PHolidaysandNonAvailableDates_Click();
+  void PExpanses_Click();
+  void PHelp1_Click();
+  void PAbout_Click();
+  void CommandHelp_Click();
+  void CmdFind_Click();
+  void CmdExaminationEdit_Click(int Index);
 
   // The frames in design order, for code that treats them alike.
   std::vector<ui::Frame *> sectionFrames() const;
@@ -196,6 +205,8 @@ private:
   // The common steps of the section buttons: frame to front, password hidden.
   void showSection(ui::Frame &frame);
   void hidePasswordBox();
+  // Loads resource `id` into SoundBuffer and plays it; a failure is silence.
+  void playSound(int id);
   // Each section's controls, in their own files under sections/.
   void designPatientSection();
   void designInformationSection();
