@@ -31,14 +31,21 @@ void MDIForm1::show() {
 }
 
 void MDIForm1::MDIForm_Load() {
-  // The outer size the frame has at its design client area. Before the frame
-  // is first shown the window manager has not framed it yet, so its title bar
-  // and borders are taken from the style.
+  // The frame's outer size at its design size, menu bar included. On the
+  // desktop the windows were drawn for, that size is exactly what gives the
+  // hosted patient window its design client area (the frame's menu bar and
+  // edges make up the 570 twips between the two design heights). Read from
+  // Qt here, before the frame is shown and while its menu bar is still empty,
+  // the frame would come out short and cut off the patient window's bottom
+  // bar; so it is taken as the hosted window's design client area (which the
+  // hosting has just made) plus its sub-window's title bar and borders, the
+  // title bar taking the place of the top border.
+  const Form1 &hosted = app::forms().Form1;
   const QStyle *style = window()->style();
   const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  app::FrameWidth = static_cast<float>(width() + 2 * border * 15.0);
-  app::FrameHeight = static_cast<float>(height() + (title + 2 * border) * 15.0);
+  app::FrameWidth = static_cast<float>(hosted.scaleWidth() + 2 * border * 15.0);
+  app::FrameHeight = static_cast<float>(hosted.scaleHeight() + (title + border) * 15.0);
 
   Form1 &child = app::forms().Form1;
   if (platform::screen().widthTwips() > 12000) {

@@ -23,7 +23,9 @@ void Form3::design() {
            .font = ui::arialBold(),
            .foreColor = ui::kLightText,
            .backColor = ui::kRed,
-           .alignment = ui::Align::Center});
+           .alignment = ui::Align::Center,
+           // A notice, not a field: no focus frame or caret over the box.
+           .focusable = false});
   ui::Props version = notice;
   version.caption = QStringLiteral(" V5.1");
   version.alignment = ui::Align::Left;

@@ -44,8 +44,10 @@ void Form1::bind() {
   Timer1->onTimer = [this] { Timer1_Timer(); };
   CmdFind->onClick = [this] { CmdFind_Click(); };
   CommandHelp->onClick = [this] { CommandHelp_Click(); };
-  for (const auto &[index, button] : CmdExaminationEdit.items())
-    button->onClick = [this, i = index] { CmdExaminationEdit_Click(i); };
+  // Only the members that open a window are wired (and show the hand); a click
+  // on the others does nothing.
+  for (int i : {0, 1, 5, 6, 21})
+    CmdExaminationEdit(i).onClick = [this, i] { CmdExaminationEdit_Click(i); };
 }
 
 void Form1::forgetControls() {

@@ -24,7 +24,7 @@ void Form1::design() {
 
   picture(PictureVerticalMenu, nullptr, {0, 120, 840, 7050}, {.backColor = ui::kDarkRed});
   auto side = [&](ui::Ref<ui::CommandButton> &b, double top, const char *picture, const char *tip) {
-    button(b, PictureVerticalMenu.get(), {-40, top, 850, 550}, pictureButton(picture, tip));
+    button(b, PictureVerticalMenu.get(), {-40, top, 850, 550}, pictureButton(picture, tip, true));
   };
   side(CmdPatients, -30, "section-patient", "Patient Pictures and Information");
   side(CmdPatientPicture, 510, "section-info", "Patient Additional Information");
@@ -34,18 +34,18 @@ void Form1::design() {
   side(CmdAccounts, 2640, "section-account", "Patient Account");
 
   picture(picToolBar, nullptr, {870, 140, 10930, 470}, {.backColor = ui::kDarkRed});
-  auto tool = [&](ui::Ref<ui::CommandButton> &b, double left, const char *picture,
-                  const char *tip) {
-    button(b, picToolBar.get(), {left, 0, 570, 435}, pictureButton(picture, tip));
+  auto tool = [&](ui::Ref<ui::CommandButton> &b, double left, const char *picture, const char *tip,
+                  bool acts) {
+    button(b, picToolBar.get(), {left, 0, 570, 435}, pictureButton(picture, tip, acts));
   };
-  tool(CmdAddRecord, 30, "tool-add", "Add Record");
-  tool(CmdDeleteRecord, 615, "tool-delete", "Delete Record");
-  tool(CmdSortRecords, 1200, "tool-sort", "Sort Records");
-  tool(CmdSaveRecord, 1785, "tool-save", "Save Rerord");
-  tool(CmdCalendar, 2670, "tool-calendar", "Calendar");
-  tool(CmdCalculator, 3255, "tool-calculator", "Calculator");
-  tool(CmdFind, 4140, "tool-find", "Find Patient");
-  tool(CommandHelp, 4725, "tool-help", "Help");
+  tool(CmdAddRecord, 30, "tool-add", "Add Record", false);
+  tool(CmdDeleteRecord, 615, "tool-delete", "Delete Record", false);
+  tool(CmdSortRecords, 1200, "tool-sort", "Sort Records", false);
+  tool(CmdSaveRecord, 1785, "tool-save", "Save Rerord", false);
+  tool(CmdCalendar, 2670, "tool-calendar", "Calendar", false);
+  tool(CmdCalculator, 3255, "tool-calculator", "Calculator", false);
+  tool(CmdFind, 4140, "tool-find", "Find Patient", true);
+  tool(CommandHelp, 4725, "tool-help", "Help", true);
   label(LblPatients, 30, picToolBar.get(), {7770, 120, 930, 225},
         {.caption = QStringLiteral("Password"),
          .font = ui::arialBold(),

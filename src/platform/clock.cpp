@@ -8,11 +8,25 @@ namespace platform {
 
 using ClockSeam = Seam<Clock, SystemClock>;
 
+namespace {
+bool passedMidnight(float since, float now) {
+  return now < since && since >= 86400.0f - kMidnightSlack;
+}
+} // namespace
+
 float elapsedSince(float since, float now) {
-  float d = now - since;
-  if (d < 0)
-    d += 86400.0f;
-  return d;
+  if (now >= since)
+    return now - since;
+  return passedMidnight(since, now) ? now + 86400.0f - since : 0.0f;
+}
+
+float elapsedSince(QVariant &since, float now) {
+  const float from = since.toFloat();
+  if (now < from && !passedMidnight(from, now)) {
+    since = now;
+    return 0.0f;
+  }
+  return elapsedSince(from, now);
 }
 
 float SystemClock::secondsSinceMidnight() const {

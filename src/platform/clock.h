@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 namespace platform {
@@ -13,9 +14,15 @@ public:
   virtual QString shortDate() const = 0;
 };
 
-// Seconds elapsed from `since` to `now`, both read from secondsSinceMidnight();
-// a wait that spans midnight counts the wrap instead of stalling.
+// Seconds elapsed from `since` to `now`, both read from secondsSinceMidnight().
+// A reading earlier than `since` is a pass of midnight (the wrap is counted, so
+// the wait never stalls) only when `since` lies within kMidnightSlack seconds of
+// midnight; otherwise the clock was set back and no time has passed: 0.
 float elapsedSince(float since, float now);
+// The same for a stored reading that the wait keeps: a clock set back starts the
+// wait again from `now`, so a step back neither ends nor stretches it.
+float elapsedSince(QVariant &since, float now);
+inline constexpr float kMidnightSlack = 5.0f;
 
 class SystemClock : public Clock {
 public:

@@ -32,16 +32,16 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
     return WriteResult{false, QStringLiteral("Cannot write %1: %2").arg(path, reason)};
   };
   const QFileInfo target(path);
-  if (target.isSymLink())
-    return fail(QStringLiteral("it is a symbolic link"));
-  if (target.isDir())
+  // A link at the name is replaced itself, never followed, even when it
+  // points at a folder; only a real folder stands in the way.
+  if (target.isDir() && !target.isSymLink())
     return fail(QStringLiteral("it is a directory"));
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir())
     return fail(QStringLiteral("the folder %1 does not exist").arg(folder.filePath()));
 
   // A temporary file beside the target, renamed over it: rename() replaces a
-  // link put in the way after the check above instead of following it.
+  // link at that name instead of following it.
   QTemporaryFile file(folder.absoluteFilePath() +
                       QStringLiteral("/.%1.XXXXXX").arg(target.fileName()));
   if (!file.open())

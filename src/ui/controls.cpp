@@ -427,6 +427,8 @@ void WindowedControl::applyProps(const Props &p) {
   Control::applyProps(p);
   widget_->setFont(toQFont(p.font.value_or(Font{})));
   widget_->setEnabled(p.enabled);
+  if (!p.focusable)
+    widget_->setFocusPolicy(Qt::NoFocus);
   if (!p.toolTip.isEmpty())
     setToolTip(p.toolTip);
   if (p.hand) {
@@ -649,6 +651,9 @@ ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, 
     : WindowedControl(form, container, std::move(name), index,
                       new QScrollBar(o, parentWidget(container))) {
   applyProps(p);
+  // Change reports a value that has been set: an arrow or track click, a key
+  // step, or the thumb let go after a drag, not every step of the drag.
+  bar()->setTracking(false);
   QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [this] {
     if (onChange)
       onChange();

@@ -63,6 +63,7 @@ struct Props {
   bool border = false;    // labels, picture boxes: a sunken single border
   bool wordWrap = true;   // labels
   bool stretch = true;    // images: picture scaled to the control
+  bool focusable = true;  // windowed controls: false never takes the keyboard focus
 };
 
 class Control {

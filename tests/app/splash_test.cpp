@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/sound_player.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,10 @@ TEST_F(SplashTest, HandsOverAtTheFirstTickThreeSecondsAfterLoad) {
   } cases[] = {
       {36000.0f, {36001.0f, 36002.0f, 36002.99f}, 36003.0f},
       {86398.5f, {86399.9f, 0.5f, 1.4f}, 1.6f}, // a wait across midnight still ends
+      // A clock set back a second is no midnight: the wait starts again from it.
+      {36000.0f, {35999.0f, 36000.0f, 36001.5f}, 36002.0f},
+      // Set back by an hour: neither an early hand-over nor an hour's wait.
+      {36000.0f, {32400.0f, 32402.9f}, 32403.0f},
   };
   for (const auto &c : cases) {
     app::resetForms();
@@ -81,6 +86,16 @@ TEST_F(SplashTest, PanelsAndShadowSitAtTheirPlaces) {
             std::find(children.begin(), children.end(), f.Picture2.get()));
   EXPECT_EQ(f.Line1(3).y1(), 3735);
   EXPECT_EQ(f.Line1(0).x2(), 3420);
+}
+
+TEST_F(SplashTest, NothingOnTheSplashTakesTheFocus) {
+  splash().show();
+  QApplication::processEvents();
+  const QWidget *box = splash().TextAbout(0).widget();
+  EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(box->hasFocus());
+  const QWidget *focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == nullptr || !splash().window()->isAncestorOf(focus));
 }
 
 TEST_F(SplashTest, PatientWindowPlaysTheStartSound) {

@@ -138,6 +138,22 @@ TEST_F(MusicTest, SideBarRepaintsEveryThreeSecondsInARandomShade) {
   EXPECT_FLOAT_EQ(f.LastGradientTime.toFloat(), clock().secondsSinceMidnight());
 }
 
+TEST_F(MusicTest, SideBarWaitStartsAgainWhenTheClockIsSetBack) {
+  Form1 &f = form1();
+  const QImage before = f.PictureVerticalMenu->image();
+  clock().set(clock().secondsSinceMidnight() - 1);
+  f.Timer1_Timer();
+  EXPECT_EQ(f.PictureVerticalMenu->image(), before) << "a step back is not three seconds";
+  EXPECT_FLOAT_EQ(f.LastGradientTime.toFloat(), clock().secondsSinceMidnight());
+  clock().advance(2.9f);
+  f.Timer1_Timer();
+  EXPECT_EQ(f.PictureVerticalMenu->image(), before);
+  clock().advance(0.1f);
+  random().push(0.5f);
+  f.Timer1_Timer();
+  EXPECT_NE(f.PictureVerticalMenu->image(), before);
+}
+
 TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   Form1 &f = form1();
   f.Timer1_Timer();

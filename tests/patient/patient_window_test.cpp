@@ -1,3 +1,4 @@
+#include "../window_checks.h"
 #include "patient_fixture.h"
 #include "ui/art_catalog.h"
 #include "ui/color.h"
@@ -142,6 +143,12 @@ TEST_F(PatientWindowTest, WideScreenKeepsTheFrameSizeInTheNormalState) {
   EXPECT_TRUE(frame().LabelProgram->visible());
   EXPECT_NEAR(f.width(), app::FrameWidth, 15);
   EXPECT_NEAR(f.height(), app::FrameHeight, 15);
+  // It opens at its design client area, its bottom bar clear of the sections.
+  EXPECT_EQ(f.scaleWidth(), 11880);
+  EXPECT_EQ(f.scaleHeight(), 8190);
+  for (const ui::Frame *section : f.sectionFrames())
+    EXPECT_LT(section->top() + section->height(), f.PictureButtom->top())
+        << section->name().toStdString();
   f.setWindowState(ui::vbMaximized);
   EXPECT_EQ(f.windowState(), ui::vbNormal);
   f.resize(6000, 4000);
@@ -221,3 +228,9 @@ TEST_F(PatientWindowTest, ScreenReaderReadsEveryLabel) {
 }
 
 } // namespace
+
+TEST_F(PatientWindowTest, HandCursorOnlyOnButtonsThatAct) {
+  open();
+  expectHandOnlyWhereAButtonActs(form1());
+  expectHandOnlyWhereAButtonActs(frame());
+}

@@ -59,29 +59,40 @@ TEST(WriteFile, WritesAndReplacesInPlace) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Features.html"});
 }
 
-TEST(WriteFile, RefusesADirectoryOrALinkInTheWay) {
+TEST(WriteFile, RefusesADirectoryInTheWay) {
+  QTemporaryDir dir;
+  const QString asDir = dir.filePath("mm.mid");
+  ASSERT_TRUE(QDir().mkdir(asDir));
+  const WriteResult r = writeFileAtomically(asDir, "new bytes");
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.startsWith("Cannot write " + asDir + ": ")) << r.error.toStdString();
+  EXPECT_TRUE(QFileInfo(asDir).isDir());
+}
+
+// A link at the name is replaced by the new file; what it pointed at is never
+// written through, whether a file, a folder or nothing.
+TEST(WriteFile, ReplacesALinkWithoutFollowingIt) {
   QTemporaryDir dir;
   const QString victim = dir.filePath("victim.txt");
   put(victim, "untouched");
-  const QString asDir = dir.filePath("mm.mid");
-  ASSERT_TRUE(QDir().mkdir(asDir));
-  const QString asLink = dir.filePath("Features.html");
-  ASSERT_TRUE(QFile::link(victim, asLink));
-  const QString dangling = dir.filePath("dangling.mid");
-  ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dangling));
-
-  for (const QString &path : {asDir, asLink, dangling}) {
+  const QString folder = dir.filePath("folder");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    const char *name;
+    QString pointsAt;
+  } links[] = {
+      {"Features.html", victim}, {"mm.mid", folder}, {"dangling.mid", dir.filePath("nowhere")}};
+  for (const auto &l : links) {
+    const QString path = dir.filePath(l.name);
+    ASSERT_TRUE(QFile::link(l.pointsAt, path));
     const WriteResult r = writeFileAtomically(path, "new bytes");
-    EXPECT_FALSE(r.ok) << path.toStdString();
-    EXPECT_TRUE(r.error.startsWith("Cannot write " + path + ": ")) << r.error.toStdString();
+    EXPECT_TRUE(r.ok) << l.name << ": " << r.error.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isSymLink()) << l.name;
+    EXPECT_EQ(contents(path), "new bytes") << l.name;
   }
   EXPECT_EQ(contents(victim), "untouched");
   EXPECT_FALSE(QFile::exists(dir.filePath("nowhere")));
-  EXPECT_TRUE(QFileInfo(asDir).isDir());
-  EXPECT_EQ(QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
-                .size(),
-            4);
+  EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST(WriteFile, ReportsAMissingFolder) {

@@ -1,7 +1,11 @@
 #include "test_form.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,6 +127,54 @@ TEST(Windowless, ClicksAndAccessibilityReachLabels) {
         names << c->text(QAccessible::Name);
   EXPECT_TRUE(names.contains(QStringLiteral("three")));
   EXPECT_TRUE(names.contains(QStringLiteral("ten")));
+  f.unload();
+}
+
+// Change follows the value the user sets: one per arrow click or key step, and
+// one when a dragged thumb is let go, none for the steps of the drag.
+TEST(ScrollBar, ChangeFiresWhenTheValueIsSetNotWhileDragging) {
+  TestForm f;
+  f.show();
+  ui::ScrollBar &bar = *f.Bar;
+  bar.setRange(0, 100);
+  int changes = 0;
+  bar.onChange = [&] { ++changes; };
+  QScrollBar *w = bar.bar();
+  QStyleOptionSlider opt;
+  opt.initFrom(w);
+  opt.orientation = Qt::Horizontal;
+  opt.minimum = 0;
+  opt.maximum = 100;
+  opt.sliderPosition = opt.sliderValue = 0;
+  opt.singleStep = w->singleStep();
+  opt.pageStep = w->pageStep();
+  opt.subControls = QStyle::SC_All;
+  const QRect thumb =
+      w->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, w);
+  const QRect addLine =
+      w->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, w);
+
+  QTest::mousePress(w, Qt::LeftButton, {}, thumb.center());
+  for (int dx = 5; dx <= 60; dx += 5) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(thumb.center() + QPoint(dx, 0)),
+                     w->mapToGlobal(QPointF(thumb.center() + QPoint(dx, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  }
+  EXPECT_EQ(changes, 0) << "dragging the thumb";
+  EXPECT_EQ(bar.value(), 0);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, thumb.center() + QPoint(60, 0));
+  EXPECT_EQ(changes, 1) << "letting the thumb go";
+  const int dropped = bar.value();
+  EXPECT_GT(dropped, 0);
+
+  QTest::mouseClick(w, Qt::LeftButton, {}, addLine.center());
+  EXPECT_EQ(changes, 2) << "an arrow click";
+  EXPECT_EQ(bar.value(), dropped + 1);
+  QTest::keyClick(w, Qt::Key_Left);
+  EXPECT_EQ(changes, 3) << "a key step";
+  bar.setValue(7);
+  EXPECT_EQ(changes, 4) << "a value set in code";
   f.unload();
 }
 

@@ -10,6 +10,7 @@ public:
   ui::Ref<ui::Image> Back{"Back"};
   ui::Ref<ui::TextBox> Text1{"Text1"};
   ui::ControlArray<ui::Label> Cells{"Cells"};
+  ui::Ref<ui::ScrollBar> Bar{"Bar"};
   int loads = 0;
   int kept = 0; // a window-level variable
 
@@ -30,5 +31,6 @@ protected:
     textBox(Text1, nullptr, {150, 2000, 2000, 300}, {.text = QStringLiteral("design")});
     label(Cells, 3, nullptr, {150, 2500, 900, 255}, {.caption = QStringLiteral("three")});
     label(Cells, 10, nullptr, {1150, 2500, 900, 255}, {.caption = QStringLiteral("ten")});
+    hScroll(Bar, nullptr, {150, 3000, 4500, 255});
   }
 };

@@ -12,7 +12,8 @@ void Form1::designPatientSection() {
   ui::Container *strip = &PictureButtonsBack(3);
   auto tool = [&](ui::Ref<ui::CommandButton> &b, double left, const char *picture,
                   const char *tip) {
-    ui::Props p = pictureButton(picture, tip);
+    // No handler of their own: no hand.
+    ui::Props p = pictureButton(picture, tip, false);
     p.visible = false;
     button(b, strip, {left, -10, 360, 350}, p);
   };

@@ -30,8 +30,9 @@ inline ui::Props memoBox() {
   return {.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
 }
 
-// A picture-only button: its meaning is in the tooltip; `acts` gives it the hand.
-inline ui::Props pictureButton(const char *picture, const char *tip, bool acts = true,
+// A picture-only button: its meaning is in the tooltip; `acts` gives it the
+// hand, which only buttons with a handler of their own may show.
+inline ui::Props pictureButton(const char *picture, const char *tip, bool acts,
                                QColor back = ui::kDarkRed) {
   return {.backColor = back,
           .toolTip = QString::fromLatin1(tip),
