@@ -12,17 +12,17 @@ setup:
 
 build-release: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF
-	cmake --build $(RELEASE) -j$(JOBS) --target clinova
+	cmake --build $(RELEASE) -j$(JOBS) --target clinova clinova-road
 
 # With a display the program simply runs. Without one it runs on a virtual
-# screen, saves a screenshot once the patient window is up, and ends.
+# screen and walks its typical road as a user would, saving a numbered picture
+# of the whole screen after each step in build/screenshots/.
 run: build-release
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(RELEASE)/clinova; \
 	else \
-	  mkdir -p build/screenshots; \
-	  CLINOVA_SCREENSHOT=build/screenshots/start.png \
-	    xvfb-run -a -s "-screen 0 $(SCREEN)" $(RELEASE)/clinova; \
+	  rm -rf build/screenshots; mkdir -p build/screenshots; \
+	  xvfb-run -a -s "-screen 0 $(SCREEN)" $(RELEASE)/clinova-road build/screenshots; \
 	fi
 
 build-test: setup

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // One object per window class for the life of the program.
 
 #include "app/frame_window.h"
@@ -37,6 +38,8 @@ struct Forms {
 };
 
 Forms &forms();
+// Every window of the program, the frame first.
+std::vector<ui::Form *> allForms();
 // Tests start from fresh window objects; main releases them before Qt goes.
 void resetForms();
 void releaseForms();
