@@ -63,6 +63,11 @@ void Form29::design() {
   lettered(button(CmdCancel, nullptr, {4245, 6660, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
 
+  // The buttons overlap the frame's bottom edge; they lie in front of it so
+  // their words show.
+  CmdCancel->zOrder();
+  CmdOK->zOrder();
+
   for (int i : {0, 1, 3, 4, 5})
     shadow(*this, Shape1, i);
 }

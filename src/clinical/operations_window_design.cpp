@@ -51,6 +51,11 @@ void Form8::design() {
   lettered(button(CmdCancel, nullptr, {3045, 6480, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
 
+  // The buttons overlap the frame's bottom edge; they lie in front of it so
+  // their words show.
+  CmdCancel->zOrder();
+  CmdOK->zOrder();
+
   // The shadows: drawn on the window's surface beneath every control; placed
   // when the window opens.
   for (int i : {1, 5, 4})

@@ -45,4 +45,8 @@ void Form26::design() {
            "Print");
   lettered(button(Command2, nullptr, {4545, 7755, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
+  // The buttons overlap the frame's bottom edge; they lie in front of it so
+  // their pictures show.
+  Command2->zOrder();
+  Command1->zOrder();
 }

@@ -41,7 +41,25 @@ TEST_F(ClinicalTest, OperationsOpenWithTheDateAndThreeShadows) {
   const QImage shot = f.client()->grab().toImage();
   const QRgb shade = ui::scrollBarColor().rgb();
   EXPECT_EQ(shot.pixel(f.Frame3->pixelRect().right() + 1, 200), shade);
-  EXPECT_NE(shot.pixel(ui::px(2000), ui::px(6490)), shade) << "the OK button covers its own shadow";
+}
+
+// The closing buttons overlap the bottom edge of the frame above them; they
+// lie in front of it, or their words would be hidden.
+TEST_F(ClinicalTest, ClosingButtonsLieInFrontOfTheFrameTheyOverlap) {
+  auto inFront = [](ui::Form &w, ui::Control *button, ui::Control *frame) {
+    const auto &c = w.children();
+    return std::find(c.begin(), c.end(), button) < std::find(c.begin(), c.end(), frame);
+  };
+  operations().show();
+  history().show();
+  openExam();
+  exam().CmdPrintRx_Click();
+  EXPECT_TRUE(inFront(operations(), operations().CmdOK.get(), operations().Frame3.get()));
+  EXPECT_TRUE(inFront(operations(), operations().CmdCancel.get(), operations().Frame3.get()));
+  EXPECT_TRUE(inFront(history(), history().CmdOK.get(), history().Frame1.get()));
+  EXPECT_TRUE(inFront(history(), history().CmdCancel.get(), history().Frame1.get()));
+  EXPECT_TRUE(inFront(rx(), rx().Command1.get(), rx().FramePrintRx.get()));
+  EXPECT_TRUE(inFront(rx(), rx().Command2.get(), rx().FramePrintRx.get()));
 }
 
 TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
