@@ -28,4 +28,8 @@ QColor qbColor(int index) {
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
+QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
+
+QColor scrollBarColor() { return QApplication::palette().color(QPalette::Midlight); }
+
 } // namespace ui

@@ -14,6 +14,10 @@ QColor qbColor(int index);
 
 // Desktop system colours, read from the current palette.
 QColor buttonFace();
+// The 3-D highlight colour (the lit edge of raised controls).
+QColor highlight3D();
+// The colour of scroll bar tracks, a shade darker than the button face.
+QColor scrollBarColor();
 
 inline const QColor kDarkRed = QColor(64, 0, 0);
 inline const QColor kRed = QColor(128, 0, 0);

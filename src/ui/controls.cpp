@@ -8,13 +8,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -356,6 +359,118 @@ void applyColors(QWidget *w, const Props &p, QPalette::ColorRole backRole,
 
 QWidget *parentWidget(Container *c) { return c ? c->surface() : nullptr; }
 
+// A click as the user makes it: the left button pressed and released inside
+// the widget, whether or not it already had the focus. The release that ends
+// a double-click is no second click.
+class ClickRelay : public QObject {
+public:
+  explicit ClickRelay(Control *c) : control_(c) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    const auto type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+      return false;
+    auto *me = static_cast<QMouseEvent *>(e);
+    if (me->button() != Qt::LeftButton)
+      return false;
+    if (type == QEvent::MouseButtonPress) {
+      pressed_ = true;
+    } else if (type == QEvent::MouseButtonDblClick) {
+      pressed_ = false;
+    } else {
+      const bool inside =
+          static_cast<QWidget *>(watched)->rect().contains(me->position().toPoint());
+      const bool click = pressed_ && inside;
+      pressed_ = false;
+      if (click && control_->enabled() && control_->onClick)
+        control_->onClick();
+    }
+    return false;
+  }
+
+private:
+  Control *control_;
+  bool pressed_ = false;
+};
+
+// The length of a text as text() reads it: a line break counts twice.
+int crlfLength(const QString &plain) {
+  return static_cast<int>(plain.size() + plain.count(QLatin1Char('\n')));
+}
+
+// The list widget of a ListBox: clicks and double-clicks are delivered in the
+// order a user makes them, whatever events the platform sends.
+class ListWidget : public QListWidget {
+public:
+  explicit ListWidget(QWidget *parent) : QListWidget(parent) {
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
+      if (keyboard_)
+        fireClick();
+    });
+  }
+  ListBox *box = nullptr;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    keyboard_ = true;
+    QListWidget::keyPressEvent(e);
+    keyboard_ = false;
+  }
+  void mousePressEvent(QMouseEvent *e) override {
+    QListWidget::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton)
+      return;
+    afterDouble_ = false;
+    pressRow_ = rowAt(e);
+    if (pressRow_ != clickedRow_)
+      clickedRow_ = -1;
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    QListWidget::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton)
+      return;
+    const int row = rowAt(e);
+    const bool click = !afterDouble_ && row >= 0 && row == pressRow_;
+    afterDouble_ = false;
+    pressRow_ = -1;
+    if (click) {
+      clickedRow_ = row;
+      fireClick();
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent *e) override {
+    const int row = e->button() == Qt::LeftButton ? rowAt(e) : -1;
+    if (row < 0) {
+      QListWidget::mouseDoubleClickEvent(e);
+      return;
+    }
+    // A double-click whose first click did not reach the row: select it and
+    // deliver that click first.
+    if (clickedRow_ != row) {
+      setCurrentRow(row);
+      fireClick();
+    }
+    clickedRow_ = -1;
+    pressRow_ = -1;
+    afterDouble_ = true;
+    if (box && box->enabled() && box->onDblClick)
+      box->onDblClick();
+  }
+
+private:
+  int rowAt(QMouseEvent *e) const { return indexAt(e->position().toPoint()).row(); }
+  void fireClick() {
+    if (box && box->enabled() && box->onClick)
+      box->onClick();
+  }
+  bool keyboard_ = false;
+  bool afterDouble_ = false;
+  int pressRow_ = -1;
+  int clickedRow_ = -1;
+};
+
 } // namespace
 
 WindowedControl::WindowedControl(Form &form, Container *container, QString name, int index,
@@ -365,10 +480,11 @@ WindowedControl::WindowedControl(Form &form, Container *container, QString name,
   relayFocus(w);
 }
 
-void WindowedControl::relayFocus(QWidget *w) {
-  auto *relay = new FocusRelay(this, nullptr);
-  w->installEventFilter(relay);
-  relays_.emplace_back(w, relay);
+void WindowedControl::relayFocus(QWidget *w) { installFilter(w, new FocusRelay(this, nullptr)); }
+
+void WindowedControl::installFilter(QWidget *w, QObject *filter) {
+  w->installEventFilter(filter);
+  relays_.emplace_back(w, filter);
 }
 
 WindowedControl::~WindowedControl() {
@@ -464,8 +580,14 @@ TextBox::TextBox(Form &form, Container *container, QString name, int index, cons
   if (p.multiLine) {
     multi_ = static_cast<QPlainTextEdit *>(widget_.data());
     multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (p.scrollBoth) {
+      multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
     multi_->setPlainText(p.text);
+    installFilter(multi_->viewport(), new ClickRelay(this));
     QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
+      enforceMaxLength();
       if (onChange)
         onChange();
     });
@@ -482,6 +604,7 @@ TextBox::TextBox(Form &form, Container *container, QString name, int index, cons
                                                       : Qt::AlignLeft);
     line_->setText(p.text);
     line_->setCursorPosition(0);
+    installFilter(line_, new ClickRelay(this));
     QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
       if (onChange)
         onChange();
@@ -503,8 +626,51 @@ void TextBox::setText(const QString &t) {
     line_->setCursorPosition(0);
   } else if (multi_) {
     QString plain = t;
+    settingText_ = true;
     multi_->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    settingText_ = false;
   }
+}
+
+void TextBox::enforceMaxLength() {
+  // The limit holds what the user types; code may set a longer text.
+  if (settingText_ || maxLength_ <= 0 || !multi_)
+    return;
+  QTextCursor c = multi_->textCursor();
+  while (crlfLength(multi_->toPlainText()) > maxLength_ && c.position() > 0)
+    c.deletePreviousChar();
+}
+
+int TextBox::selStart() const {
+  if (line_)
+    return line_->cursorPosition();
+  if (!multi_)
+    return 0;
+  const int pos = multi_->textCursor().position();
+  return crlfLength(multi_->toPlainText().left(pos));
+}
+
+void TextBox::setSelStart(int pos) {
+  if (line_) {
+    line_->setCursorPosition(pos);
+    return;
+  }
+  if (!multi_)
+    return;
+  // Walk the text as text() reads it; a position inside a CR LF pair lands
+  // before the line break.
+  const QString plain = multi_->toPlainText();
+  int at = 0, counted = 0;
+  while (at < plain.size()) {
+    const int step = plain.at(at) == QLatin1Char('\n') ? 2 : 1;
+    if (counted + step > pos)
+      break;
+    counted += step;
+    ++at;
+  }
+  QTextCursor c = multi_->textCursor();
+  c.setPosition(at);
+  multi_->setTextCursor(c);
 }
 
 CommandButton::CommandButton(Form &form, Container *container, QString name, int index,
@@ -524,8 +690,9 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   }
   b->setAccessibleName(accessibleName());
   QObject::connect(b, &QPushButton::clicked, b, [this] {
-    if (onClick)
-      onClick();
+    // A handler may unload its own window, and with it this control.
+    if (const auto handler = onClick)
+      handler();
   });
 }
 
@@ -576,17 +743,23 @@ void ComboBox::addItem(const QString &item) {
 
 ListBox::ListBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      new QListWidget(parentWidget(container))) {
+                      new ListWidget(parentWidget(container))) {
+  static_cast<ListWidget *>(widget_.data())->box = this;
   applyProps(p);
   applyColors(list(), p, QPalette::Base, QPalette::Text);
-  QObject::connect(list(), &QListWidget::itemClicked, list(), [this] {
-    if (onClick)
-      onClick();
-  });
-  QObject::connect(list(), &QListWidget::itemDoubleClicked, list(), [this] {
-    if (onDblClick)
-      onDblClick();
-  });
+}
+
+ListBox::~ListBox() {
+  if (widget_)
+    static_cast<ListWidget *>(widget_.data())->box = nullptr;
+}
+
+QColor ListBox::foreColor() const { return list()->palette().color(QPalette::Text); }
+
+void ListBox::setForeColor(const QColor &c) {
+  QPalette pal = list()->palette();
+  pal.setColor(QPalette::Text, c);
+  list()->setPalette(pal);
 }
 
 QListWidget *ListBox::list() const { return static_cast<QListWidget *>(widget_.data()); }
@@ -614,6 +787,7 @@ OptionButton::OptionButton(Form &form, Container *container, QString name, int i
     r->setIcon(QIcon(pm));
     r->setIconSize(pm.size());
   }
+  r->setAccessibleName(accessibleName());
   QObject::connect(r, &QRadioButton::clicked, r, [this] {
     if (onClick)
       onClick();
@@ -634,6 +808,12 @@ CheckBox::CheckBox(Form &form, Container *container, QString name, int index, co
   applyProps(p);
   applyColors(c, p, QPalette::Window, QPalette::WindowText);
   c->setText(p.caption);
+  if (!p.picture.isEmpty()) {
+    const QPixmap pm = artPixmap(p.picture);
+    c->setIcon(QIcon(pm));
+    c->setIconSize(pm.size());
+  }
+  c->setAccessibleName(accessibleName());
   QObject::connect(c, &QCheckBox::clicked, c, [this] {
     if (onClick)
       onClick();

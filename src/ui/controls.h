@@ -55,15 +55,16 @@ struct Props {
   QString picture;          // art name, see art_catalog.h
   bool transparent = false; // labels: no background
   Align alignment = Align::Left;
-  int maxLength = 0;      // text boxes: 0 = no limit
-  bool multiLine = false; // text boxes: several lines with a vertical scroll bar
-  bool password = false;  // text boxes: every character shown as an asterisk
-  bool hand = false;      // the hand cursor of buttons that act
-  QString cursor;         // another custom cursor (art name)
-  bool border = false;    // labels, picture boxes: a sunken single border
-  bool wordWrap = true;   // labels
-  bool stretch = true;    // images: picture scaled to the control
-  bool focusable = true;  // windowed controls: false never takes the keyboard focus
+  int maxLength = 0;       // text boxes: 0 = no limit
+  bool multiLine = false;  // text boxes: several lines with a vertical scroll bar
+  bool password = false;   // text boxes: every character shown as an asterisk
+  bool hand = false;       // the hand cursor of buttons that act
+  QString cursor;          // another custom cursor (art name)
+  bool border = false;     // labels, picture boxes: a sunken single border
+  bool wordWrap = true;    // labels
+  bool stretch = true;     // images: picture scaled to the control
+  bool scrollBoth = false; // multi-line text boxes: a horizontal scroll bar too, no wrapping
+  bool focusable = true;   // windowed controls: false never takes the keyboard focus
 };
 
 class Control {
@@ -281,6 +282,8 @@ public:
 protected:
   // Relays focus changes of `w` (the widget or a part of it) to this control.
   void relayFocus(QWidget *w);
+  // Installs `filter` on `w` for as long as this control lives.
+  void installFilter(QWidget *w, QObject *filter);
   QPointer<QWidget> widget_;
 
 private:
@@ -294,12 +297,18 @@ public:
   QString text() const;
   void setText(const QString &t);
   int maxLength() const { return maxLength_; }
+  // The caret, counted in text() (a line break counts as its two characters).
+  int selStart() const;
+  void setSelStart(int pos);
   QString accessibleName() const override { return text(); }
 
 private:
+  // Cuts what the user typed or pasted beyond the maximum length.
+  void enforceMaxLength();
   QLineEdit *line_ = nullptr;
   QPlainTextEdit *multi_ = nullptr;
   int maxLength_ = 0;
+  bool settingText_ = false;
 };
 
 class CommandButton : public WindowedControl {
@@ -325,9 +334,12 @@ public:
   QString accessibleName() const override { return text(); }
 };
 
+// Click comes on the release of a press on the same row, or when the keyboard
+// moves the selection; a double-click always comes after the click of its row.
 class ListBox : public WindowedControl {
 public:
   ListBox(Form &form, Container *container, QString name, int index, const Props &p);
+  ~ListBox() override;
   QString kindName() const override { return QStringLiteral("list box"); }
   void addItem(const QString &item);
   void clear();
@@ -335,6 +347,8 @@ public:
   QString list(int i) const;
   int listIndex() const;
   void setListIndex(int i);
+  QColor foreColor() const;
+  void setForeColor(const QColor &c);
   QListWidget *list() const;
 };
 
