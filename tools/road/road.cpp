@@ -109,8 +109,11 @@ QString clickRow(const ui::Form &f, const char *list, const QString &text, bool 
 }
 
 QAction *menuAction(const QList<QAction *> &actions, const QString &path) {
-  const QString first = path.section(QLatin1Char('/'), 0, 0);
-  const QString rest = path.section(QLatin1Char('/'), 1);
+  // Captions may hold a slash ("Holidays/UnAvailable Dates"): levels are
+  // separated by " > ".
+  const QString sep = QStringLiteral(" > ");
+  const QString first = path.section(sep, 0, 0);
+  const QString rest = path.section(sep, 1);
   for (QAction *a : actions) {
     if (a->text() != first)
       continue;
@@ -242,24 +245,24 @@ std::vector<Step> typicalRoad(Pace &pace) {
          auto *curtain = find<ui::Shape>(forms().Form1, "ShapeMusicCurtin");
          const double start = curtain ? curtain->height() : 0;
          return expect(
-             pace, choose(QStringLiteral("File/Secretaries Pass Time Music")),
+             pace, choose(QStringLiteral("File > Secretaries Pass Time Music")),
              [=, &pace] { return curtain && curtain->height() <= start - 1000; },
              QStringLiteral("the curtain over the music stage did not rise"), 15);
        }},
       {QStringLiteral("appointments"),
        [=, &pace] {
-         return opens(forms().Form5, choose(QStringLiteral("Appointments/View Appointments")));
+         return opens(forms().Form5, choose(QStringLiteral("Appointments > View Appointments")));
        }},
       {QStringLiteral("holidays"),
        [=, &pace] {
          closeWindow(forms().Form5);
          return opens(forms().Form21,
-                      choose(QStringLiteral("Appointments/Holidays/UnAvailable Dates")));
+                      choose(QStringLiteral("Appointments > Holidays/UnAvailable Dates")));
        }},
       {QStringLiteral("expenses"),
        [=, &pace] {
          closeWindow(forms().Form21);
-         return opens(forms().Form4, choose(QStringLiteral("Accounting/Expenses")));
+         return opens(forms().Form4, choose(QStringLiteral("Accounting > Expenses")));
        }},
       {QStringLiteral("medications list"),
        [=, &pace] {
@@ -279,12 +282,12 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {QStringLiteral("features page"),
        [=, &pace] {
          closeWindow(forms().Form7);
-         return opens(forms().Form16, choose(QStringLiteral("Help/Help")));
+         return opens(forms().Form16, choose(QStringLiteral("Help > Help")));
        }},
       {QStringLiteral("promotion window"),
        [=, &pace] {
          closeWindow(forms().Form16);
-         return opens(forms().Form38, choose(QStringLiteral("Help/About")));
+         return opens(forms().Form38, choose(QStringLiteral("Help > About")));
        }},
   };
 }
