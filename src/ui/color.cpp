@@ -27,5 +27,6 @@ QColor qbColor(int index) {
 }
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
 
 } // namespace ui

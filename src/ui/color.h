@@ -14,6 +14,7 @@ QColor qbColor(int index);
 
 // Desktop system colours, read from the current palette.
 QColor buttonFace();
+QColor highlight3D();
 
 inline const QColor kDarkRed = QColor(64, 0, 0);
 inline const QColor kRed = QColor(128, 0, 0);
