@@ -115,6 +115,14 @@ if [ "${SKIP_PAINT:-0}" != 1 ]; then
         if (!(f[1] in med)) continue
         printf "%-44s %12.1f us  budget %8d us  %s\n", f[3], med[f[1]], f[2], med[f[1]] <= f[2] ? "within" : "OVER"
       }
+      # No window opens slower than the patient window (load to first paint).
+      ref = "Form1LoadAndActivatePainted"
+      split("Form5OpenPainted:appointments window|Form21OpenPainted:holidays window", opens, "|")
+      for (i = 1; (ref in med) && (i in opens); i++) {
+        split(opens[i], f, ":")
+        if (!(f[1] in med)) continue
+        printf "%-44s %12.1f us  Form1 %9.1f us  %s\n", f[2] " open to first paint", med[f[1]], med[ref], med[f[1]] <= med[ref] ? "within" : "OVER"
+      }
     }' "$csv"
   rm -f "$csv"
   echo

@@ -27,6 +27,7 @@ QColor qbColor(int index) {
 }
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
 
 QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
 

@@ -162,8 +162,13 @@ void Line::setBorderColor(const QColor &c) {
   repaintContainer();
 }
 
+void Line::setBorderWidth(int w) {
+  width_ = std::max(1, w);
+  repaintContainer();
+}
+
 void Line::paint(QPainter &p) const {
-  p.setPen(QPen(color_, 1));
+  p.setPen(QPen(color_, width_));
   p.drawLine(QPointF(std::floor(x1_ / 15) + 0.5, std::floor(y1_ / 15) + 0.5),
              QPointF(std::floor(x2_ / 15) + 0.5, std::floor(y2_ / 15) + 0.5));
 }
@@ -171,6 +176,13 @@ void Line::paint(QPainter &p) const {
 void Shape::setFillColor(const QColor &c) {
   fillColor_ = c;
   repaintContainer();
+}
+
+void Shape::move(double l, double t, double w, double h) {
+  const QRect before = pixelRect();
+  rect_ = {l, t, w, h};
+  if (container_ && container_->surface())
+    container_->surface()->update(before.united(pixelRect()).adjusted(-1, -1, 1, 1));
 }
 
 void Shape::paint(QPainter &p) const {
@@ -266,6 +278,8 @@ SurfaceHooks *surfaceHooks(QWidget *w) { return dynamic_cast<SurfaceHooks *>(w);
 
 void SurfaceHooks::paint(QWidget *w) const {
   QPainter p(w);
+  if (!background.isNull())
+    p.drawPixmap(0, 0, background);
   if (keeper && !keeper->picturePixmap().isNull())
     p.drawPixmap(0, 0, keeper->picturePixmap());
   if (keeper && !keeper->image().isNull())
@@ -773,14 +787,30 @@ QString ListBox::list(int i) const {
 int ListBox::listIndex() const { return list()->currentRow(); }
 void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
 
+namespace {
+// A graphical option button is a push button that stays down while selected;
+// like a radio button it is exclusive among its container's option buttons.
+QAbstractButton *makeOption(QWidget *parent, bool graphical) {
+  if (!graphical)
+    return new QRadioButton(parent);
+  auto *b = new QPushButton(parent);
+  b->setCheckable(true);
+  b->setAutoExclusive(true);
+  return b;
+}
+} // namespace
+
 OptionButton::OptionButton(Form &form, Container *container, QString name, int index,
                            const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      new QRadioButton(parentWidget(container))),
+                      makeOption(parentWidget(container), p.graphical)),
       caption_(p.caption) {
-  auto *r = static_cast<QRadioButton *>(widget_.data());
+  auto *r = static_cast<QAbstractButton *>(widget_.data());
   applyProps(p);
-  applyColors(r, p, QPalette::Window, QPalette::WindowText);
+  if (p.graphical)
+    applyColors(r, p, QPalette::Button, QPalette::ButtonText);
+  else
+    applyColors(r, p, QPalette::Window, QPalette::WindowText);
   r->setText(p.caption);
   if (!p.picture.isEmpty()) {
     const QPixmap pm = artPixmap(p.picture);
@@ -788,16 +818,18 @@ OptionButton::OptionButton(Form &form, Container *container, QString name, int i
     r->setIconSize(pm.size());
   }
   r->setAccessibleName(accessibleName());
-  QObject::connect(r, &QRadioButton::clicked, r, [this] {
+  QObject::connect(r, &QAbstractButton::clicked, r, [this] {
     if (onClick)
       onClick();
   });
 }
 
 bool OptionButton::value() const {
-  return static_cast<QRadioButton *>(widget_.data())->isChecked();
+  return static_cast<QAbstractButton *>(widget_.data())->isChecked();
 }
-void OptionButton::setValue(bool v) { static_cast<QRadioButton *>(widget_.data())->setChecked(v); }
+void OptionButton::setValue(bool v) {
+  static_cast<QAbstractButton *>(widget_.data())->setChecked(v);
+}
 QString OptionButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
 
 CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)

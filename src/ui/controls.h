@@ -64,6 +64,7 @@ struct Props {
   bool wordWrap = true;    // labels
   bool stretch = true;     // images: picture scaled to the control
   bool scrollBoth = false; // multi-line text boxes: a horizontal scroll bar too, no wrapping
+  bool graphical = false;  // option buttons: drawn as a button that stays down when selected
   bool focusable = true;   // windowed controls: false never takes the keyboard focus
 };
 
@@ -197,12 +198,16 @@ public:
   void setPoints(double x1, double y1, double x2, double y2);
   void setBorderColor(const QColor &c);
   QColor borderColor() const { return color_; }
+  // Width in pixels.
+  void setBorderWidth(int w);
+  int borderWidth() const { return width_; }
   void paint(QPainter &p) const override;
   bool hitTest(QPoint) const override { return false; }
 
 private:
   double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   QColor color_ = Qt::black;
+  int width_ = 1;
 };
 
 class Shape : public WindowlessControl {
@@ -224,6 +229,8 @@ public:
   void setBorderVisible(bool b) { borderVisible_ = b, repaintContainer(); }
   // An opaque shape fills the gaps of a line pattern with this colour.
   void setBackColor(const QColor &c) { back_ = c, repaintContainer(); }
+  // Repaints only where the shape was and where it is now.
+  void move(double l, double t, double w, double h) override;
   void paint(QPainter &p) const override;
 
 private:

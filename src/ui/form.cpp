@@ -302,6 +302,8 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
   w->setPalette(pal);
   if (!props.cursor.isEmpty())
     w->setCursor(artCursor(props.cursor));
+  if (!props.picture.isEmpty())
+    w->background = artPixmap(props.picture);
   w->resize(px(props.clientWidth), px(props.clientHeight));
   return w;
 }
@@ -442,24 +444,32 @@ Line &Form::line(Container *in, double x1, double y1, double x2, double y2, QCol
 }
 
 namespace {
-class BottomAligner : public QObject {
+class EdgeAligner : public QObject {
 public:
-  BottomAligner(PictureBox *box, QWidget *client) : QObject(client), box_(box), client_(client) {}
+  EdgeAligner(PictureBox *box, QWidget *client, bool bottom)
+      : QObject(client), box_(box), client_(client), bottom_(bottom) {}
   bool eventFilter(QObject *watched, QEvent *e) override {
     if (watched == client_ && e->type() == QEvent::Resize)
-      box_->move(0, client_->height() * 15.0 - box_->height(), client_->width() * 15.0,
-                 box_->height());
+      box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0,
+                 client_->width() * 15.0, box_->height());
     return false;
   }
 
 private:
   PictureBox *box_;
   QWidget *client_;
+  bool bottom_;
 };
 } // namespace
 
 void Form::alignBottom(PictureBox &p) {
-  auto *aligner = new BottomAligner(&p, client_);
+  auto *aligner = new EdgeAligner(&p, client_, true);
+  client_->installEventFilter(aligner);
+  helpers_.push_back(aligner);
+}
+
+void Form::alignTop(PictureBox &p) {
+  auto *aligner = new EdgeAligner(&p, client_, false);
   client_->installEventFilter(aligner);
   helpers_.push_back(aligner);
 }

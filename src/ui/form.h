@@ -32,6 +32,7 @@ struct WindowProps {
   QString icon = QStringLiteral("program-icon");
   QString cursor;       // a custom mouse pointer (art name)
   bool centred = false; // placed at the centre of the screen
+  QString picture;      // background picture (art name), drawn from the top left corner
 };
 
 class Form : public Container {
@@ -145,6 +146,8 @@ public:
   OleContainer &ole(Ref<OleContainer> &slot, Container *in, TRect r);
   // Keeps a picture box on the bottom edge of the window, full width.
   void alignBottom(PictureBox &p);
+  // Keeps a picture box on the top edge of the window, full width.
+  void alignTop(PictureBox &p);
   // Unnamed design elements (list headings, rows, rules) that no code refers to.
   Label &label(Container *in, TRect r, const Props &p = {});
   Line &line(Container *in, double x1, double y1, double x2, double y2, QColor c = Qt::black);

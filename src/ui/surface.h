@@ -17,6 +17,7 @@ public:
   PictureBox *keeper = nullptr; // paints this picture box's kept drawing first
   Control *self = nullptr;      // the control the surface belongs to (frames, picture boxes)
   WindowlessControl *pressed = nullptr;
+  QPixmap background; // a window's picture, drawn from the top left corner
 
   void paint(QWidget *w) const;
   void press(QMouseEvent *e);

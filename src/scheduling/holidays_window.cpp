@@ -1,0 +1,29 @@
+#include "scheduling/holidays_window.h"
+
+#include "platform/clock.h"
+#include "ui/gradient.h"
+
+void Form21::bind() {
+  Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void Form21::Form_Load() {
+  ui::PaintStripGradient(PictureButtonsBack(2));
+  StartTime = platform::clock().secondsSinceMidnight();
+}
+
+void Form21::Timer1_Timer() {
+  float now = platform::clock().secondsSinceMidnight();
+  const float start = StartTime.toFloat();
+  // The clock starts again from 0 at midnight: count the wrap, so the block
+  // goes on sliding instead of standing still until the same time tomorrow.
+  // A clock set back by hand reads as a long wait and the block steps at once.
+  if (now < start)
+    now += 86400.0f;
+  if (now >= start + 0.01f) {
+    Shape1->setLeft(Shape1->left() + 200);
+    if (Shape1->left() >= 9000)
+      Shape1->setLeft(10);
+    StartTime = platform::clock().secondsSinceMidnight();
+  }
+}
