@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -462,8 +464,13 @@ TextBox::TextBox(Form &form, Container *container, QString name, int index, cons
   if (p.multiLine) {
     multi_ = static_cast<QPlainTextEdit *>(widget_.data());
     multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in a single-line box.
+    multi_->setTabChangesFocus(true);
     multi_->setPlainText(p.text);
+    keptText_ = multi_->toPlainText();
     QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
+      if (!keepWithinMaxLength())
+        return;
       if (onChange)
         onChange();
     });
@@ -487,6 +494,25 @@ TextBox::TextBox(Form &form, Container *container, QString name, int index, cons
   }
 }
 
+bool TextBox::keepWithinMaxLength() {
+  const QString now = multi_->toPlainText();
+  // Line breaks count two characters, as text() reads them back.
+  if (maxLength_ <= 0 || now.length() + now.count(QLatin1Char('\n')) <= maxLength_) {
+    keptText_ = now;
+    return true;
+  }
+  // Refuse the edit that went past the limit: put back the text it changed and
+  // the cursor where the edit began.
+  const int cursor = std::max(0, multi_->textCursor().position() -
+                                     static_cast<int>(now.length() - keptText_.length()));
+  const QSignalBlocker block(multi_);
+  multi_->setPlainText(keptText_);
+  QTextCursor c = multi_->textCursor();
+  c.setPosition(std::min(cursor, static_cast<int>(keptText_.length())));
+  multi_->setTextCursor(c);
+  return false;
+}
+
 QString TextBox::text() const {
   if (line_)
     return line_->text();
@@ -500,7 +526,7 @@ void TextBox::setText(const QString &t) {
     line_->setText(maxLength_ > 0 ? t.left(maxLength_) : t);
     line_->setCursorPosition(0);
   } else if (multi_) {
-    QString plain = t;
+    QString plain = maxLength_ > 0 ? t.left(maxLength_) : t;
     multi_->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
 }
@@ -566,25 +592,64 @@ void ComboBox::setText(const QString &t) {
 }
 void ComboBox::addItem(const QString &item) {
   if (widget_) {
+    // Adding an item selects nothing and leaves the text as it was.
     const QString keep = combo()->currentText();
+    const int selected = combo()->currentIndex();
     combo()->addItem(item);
+    combo()->setCurrentIndex(selected);
     combo()->setEditText(keep);
   }
 }
+int ComboBox::listCount() const { return widget_ ? combo()->count() : 0; }
+QString ComboBox::list(int i) const { return widget_ ? combo()->itemText(i) : QString(); }
+int ComboBox::listIndex() const { return widget_ ? combo()->currentIndex() : -1; }
+
+namespace {
+// Notes which row was selected when a mouse button went down on the items.
+class PressWatch : public QObject {
+public:
+  PressWatch(QListWidget *list, int *rowAtPress) : list_(list), rowAtPress_(rowAtPress) {}
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::MouseButtonPress)
+      *rowAtPress_ = list_->currentRow();
+    return false;
+  }
+
+private:
+  QListWidget *list_;
+  int *rowAtPress_;
+};
+} // namespace
 
 ListBox::ListBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
                       new QListWidget(parentWidget(container))) {
   applyProps(p);
   applyColors(list(), p, QPalette::Base, QPalette::Text);
+  pressWatch_ = new PressWatch(list(), &rowAtPress_);
+  list()->viewport()->installEventFilter(pressWatch_);
+  QObject::connect(list(), &QListWidget::currentRowChanged, list(), [this](int row) {
+    if (row >= 0 && onClick)
+      onClick();
+  });
+  // A click that changed the row was announced when the row changed; a click
+  // on the row already selected is announced here, once.
   QObject::connect(list(), &QListWidget::itemClicked, list(), [this] {
-    if (onClick)
+    const bool unchanged = rowAtPress_ == list()->currentRow();
+    rowAtPress_ = -2;
+    if (unchanged && onClick)
       onClick();
   });
   QObject::connect(list(), &QListWidget::itemDoubleClicked, list(), [this] {
     if (onDblClick)
       onDblClick();
   });
+}
+
+ListBox::~ListBox() {
+  if (widget_)
+    list()->viewport()->removeEventFilter(pressWatch_);
+  delete pressWatch_;
 }
 
 QListWidget *ListBox::list() const { return static_cast<QListWidget *>(widget_.data()); }
@@ -597,6 +662,11 @@ QString ListBox::list(int i) const {
 }
 int ListBox::listIndex() const { return list()->currentRow(); }
 void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
+QString ListBox::text() const {
+  auto *it = list()->currentItem();
+  return it ? it->text() : QString();
+}
+void ListBox::setSorted(bool sorted) { list()->setSortingEnabled(sorted); }
 
 OptionButton::OptionButton(Form &form, Container *container, QString name, int index,
                            const Props &p)

@@ -296,9 +296,13 @@ public:
   QString accessibleName() const override { return text(); }
 
 private:
+  // Multi-line boxes hold to the maximum length themselves; false when an
+  // edit was refused.
+  bool keepWithinMaxLength();
   QLineEdit *line_ = nullptr;
   QPlainTextEdit *multi_ = nullptr;
   int maxLength_ = 0;
+  QString keptText_;
 };
 
 class CommandButton : public WindowedControl {
@@ -320,13 +324,19 @@ public:
   QString text() const;
   void setText(const QString &t);
   void addItem(const QString &item);
+  int listCount() const;
+  QString list(int i) const;
+  int listIndex() const; // -1 while no item is selected
   QComboBox *combo() const;
   QString accessibleName() const override { return text(); }
 };
 
+// Click comes with every change of the selected item, whether a mouse, a key
+// or code (setListIndex) made it, and with a click on the selected item.
 class ListBox : public WindowedControl {
 public:
   ListBox(Form &form, Container *container, QString name, int index, const Props &p);
+  ~ListBox() override;
   QString kindName() const override { return QStringLiteral("list box"); }
   void addItem(const QString &item);
   void clear();
@@ -334,7 +344,15 @@ public:
   QString list(int i) const;
   int listIndex() const;
   void setListIndex(int i);
+  // The selected item's text, empty when none is selected.
+  QString text() const;
+  // Items go in in alphabetical order, whatever order they are added in.
+  void setSorted(bool sorted);
   QListWidget *list() const;
+
+private:
+  QObject *pressWatch_ = nullptr;
+  int rowAtPress_ = -2; // the selected row when the mouse went down; -2 after the click
 };
 
 class OptionButton : public WindowedControl {
