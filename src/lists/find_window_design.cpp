@@ -4,8 +4,12 @@ namespace {
 
 const ui::Font kEquals{QStringLiteral("Arial"), 13.5, true};
 
+// Frames keep the system's button face on the dark red window.
 ui::Props frameProps(const char *caption) {
-  return {.caption = QString::fromLatin1(caption), .font = ui::arialBold(), .foreColor = ui::kRed};
+  return {.caption = QString::fromLatin1(caption),
+          .font = ui::arialBold(),
+          .foreColor = ui::kRed,
+          .backColor = ui::buttonFace()};
 }
 
 ui::Props labelProps(const char *caption, ui::Font font = ui::arialBold()) {

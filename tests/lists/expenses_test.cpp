@@ -22,6 +22,10 @@ TEST_F(ListsTest, ExpensesOpensEmptyWithTheCategoriesAndTodaysDate) {
   EXPECT_EQ(f.Combo2->listCount(), 0);
   EXPECT_EQ(f.Combo3->text(), QStringLiteral("03/04/2004"));
   EXPECT_EQ(f.Text4->toolTip(), QStringLiteral("Drag and Drop from Windows Address Book"));
+  // The picture-only buttons, as a screen reader names them.
+  EXPECT_EQ(f.CmdOK->widget()->accessibleName(), QStringLiteral("OK"));
+  EXPECT_EQ(f.CmdCancel->widget()->accessibleName(), QStringLiteral("Cancel"));
+  EXPECT_EQ(f.Command1->widget()->accessibleName(), QStringLiteral("Address Book"));
   for (ui::CommandButton *b : {f.ComboCategoryAdd.get(), f.ComboCategorydelete.get(),
                                f.ComboItemAdd.get(), f.ComboItemDelete.get()})
     EXPECT_FALSE(b->widget()->isVisible()) << b->name().toStdString();

@@ -79,6 +79,35 @@ TEST_P(ListWindowTest, ReopeningSelectsTheFirstItemAgain) {
   EXPECT_EQ(w.txtFields(2).text(), GetParam().items[0]);
 }
 
+// Each user action on the list is one click: a press that moves the selection,
+// a click on the selected row, and a double-click, which clicks first.
+TEST_P(ListWindowTest, EveryActionOnTheListIsOneClick) {
+  ListWindow &w = GetParam().window();
+  open(w);
+  int clicks = 0, doubleClicks = 0;
+  const auto click = w.List1->onClick;
+  w.List1->onClick = [&] {
+    ++clicks;
+    click();
+  };
+  w.List1->onDblClick = [&] { ++doubleClicks; };
+  QListWidget *list = w.List1->list();
+  auto at = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+  clickRow(*w.List1, 1);
+  EXPECT_EQ(clicks, 1);
+  clickRow(*w.List1, 1);
+  EXPECT_EQ(clicks, 2);
+  // A double-click arrives as the desktop delivers it: a click, then a second
+  // press that comes with the double-click event.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(2));
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at(2));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at(2));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at(2));
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(doubleClicks, 1);
+  EXPECT_EQ(w.txtFields(2).text(), GetParam().items[2]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, ListWindowTest, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.caption); });
 

@@ -1,5 +1,6 @@
 // The patient window's commands open these windows, once each, in front.
 #include "lists_fixture.h"
+#include "ui/art_catalog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +64,7 @@ TEST_F(ListsTest, EachCommandOpensItsWindowOnceAndBringsItForward) {
     EXPECT_EQ(w.caption(), QStringLiteral("still here")) << c.name;
     EXPECT_EQ(QApplication::activeWindow(), w.window()) << c.name;
   }
+  EXPECT_EQ(ui::missingArt(), QStringList());
 }
 
 // Tab walks the input controls in the order the windows were designed with;
