@@ -29,8 +29,6 @@ QColor qbColor(int index) {
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
 
-QColor highlight3D() { return QApplication::palette().color(QPalette::Light); }
-
 QColor scrollBarColor() { return QApplication::palette().color(QPalette::Midlight); }
 
 } // namespace ui

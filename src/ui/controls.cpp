@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -419,20 +420,18 @@ int crlfLength(const QString &plain) {
 class ListWidget : public QListWidget {
 public:
   explicit ListWidget(QWidget *parent) : QListWidget(parent) {
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this] {
-      if (keyboard_)
+    // The mouse's clicks are announced on release; a row chosen with the
+    // keyboard or selected by code is announced at once.
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (!mouse_ && row >= 0)
         fireClick();
     });
   }
   ListBox *box = nullptr;
 
 protected:
-  void keyPressEvent(QKeyEvent *e) override {
-    keyboard_ = true;
-    QListWidget::keyPressEvent(e);
-    keyboard_ = false;
-  }
   void mousePressEvent(QMouseEvent *e) override {
+    const QScopedValueRollback<bool> byMouse(mouse_, true);
     QListWidget::mousePressEvent(e);
     if (e->button() != Qt::LeftButton)
       return;
@@ -441,12 +440,19 @@ protected:
     if (pressRow_ != clickedRow_)
       clickedRow_ = -1;
   }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    const QScopedValueRollback<bool> byMouse(mouse_, true);
+    QListWidget::mouseMoveEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent *e) override {
+    const QScopedValueRollback<bool> byMouse(mouse_, true);
     QListWidget::mouseReleaseEvent(e);
     if (e->button() != Qt::LeftButton)
       return;
     const int row = rowAt(e);
-    const bool click = !afterDouble_ && row >= 0 && row == pressRow_;
+    // Pressed on one row and dragged to another, the click goes to the row
+    // the drag selected.
+    const bool click = !afterDouble_ && row >= 0 && (row == pressRow_ || row == currentRow());
     afterDouble_ = false;
     pressRow_ = -1;
     if (click) {
@@ -455,6 +461,7 @@ protected:
     }
   }
   void mouseDoubleClickEvent(QMouseEvent *e) override {
+    const QScopedValueRollback<bool> byMouse(mouse_, true);
     const int row = e->button() == Qt::LeftButton ? rowAt(e) : -1;
     if (row < 0) {
       QListWidget::mouseDoubleClickEvent(e);
@@ -479,7 +486,7 @@ private:
     if (box && box->enabled() && box->onClick)
       box->onClick();
   }
-  bool keyboard_ = false;
+  bool mouse_ = false; // inside a mouse event
   bool afterDouble_ = false;
   int pressRow_ = -1;
   int clickedRow_ = -1;
@@ -598,6 +605,8 @@ TextBox::TextBox(Form &form, Container *container, QString name, int index, cons
       multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
+    // Tab moves on to the next control, as in a single-line box.
+    multi_->setTabChangesFocus(true);
     multi_->setPlainText(p.text);
     installFilter(multi_->viewport(), new ClickRelay(this));
     QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
@@ -749,11 +758,17 @@ void ComboBox::setText(const QString &t) {
 }
 void ComboBox::addItem(const QString &item) {
   if (widget_) {
+    // Adding an item selects nothing and leaves the text as it was.
     const QString keep = combo()->currentText();
+    const int selected = combo()->currentIndex();
     combo()->addItem(item);
+    combo()->setCurrentIndex(selected);
     combo()->setEditText(keep);
   }
 }
+int ComboBox::listCount() const { return widget_ ? combo()->count() : 0; }
+QString ComboBox::list(int i) const { return widget_ ? combo()->itemText(i) : QString(); }
+int ComboBox::listIndex() const { return widget_ ? combo()->currentIndex() : -1; }
 
 ListBox::ListBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
@@ -786,6 +801,11 @@ QString ListBox::list(int i) const {
 }
 int ListBox::listIndex() const { return list()->currentRow(); }
 void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
+QString ListBox::text() const {
+  auto *it = list()->currentItem();
+  return it ? it->text() : QString();
+}
+void ListBox::setSorted(bool sorted) { list()->setSortingEnabled(sorted); }
 
 namespace {
 // A graphical option button is a push button that stays down while selected;

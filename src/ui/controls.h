@@ -337,12 +337,16 @@ public:
   QString text() const;
   void setText(const QString &t);
   void addItem(const QString &item);
+  int listCount() const;
+  QString list(int i) const;
+  int listIndex() const; // -1 while no item is selected
   QComboBox *combo() const;
   QString accessibleName() const override { return text(); }
 };
 
-// Click comes on the release of a press on the same row, or when the keyboard
-// moves the selection; a double-click always comes after the click of its row.
+// Click comes on the release of a press on the same row, when the keyboard
+// moves the selection, or when code selects a row (setListIndex); a
+// double-click always comes after the click of its row.
 class ListBox : public WindowedControl {
 public:
   ListBox(Form &form, Container *container, QString name, int index, const Props &p);
@@ -356,6 +360,10 @@ public:
   void setListIndex(int i);
   QColor foreColor() const;
   void setForeColor(const QColor &c);
+  // The selected item's text, empty when none is selected.
+  QString text() const;
+  // Items go in in alphabetical order, whatever order they are added in.
+  void setSorted(bool sorted);
   QListWidget *list() const;
 };
 

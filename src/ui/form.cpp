@@ -482,6 +482,17 @@ Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
   return ref;
 }
 
+void Form::tabOrder(const std::vector<WindowedControl *> &order) {
+  QWidget *previous = nullptr;
+  for (WindowedControl *c : order) {
+    if (previous)
+      QWidget::setTabOrder(previous, c->widget());
+    previous = c->widget();
+  }
+  if (!order.empty())
+    order.front()->setFocus();
+}
+
 // ---- MDI -------------------------------------------------------------------------------
 
 MdiForm::MdiForm(QString name) : Form(std::move(name)) {}

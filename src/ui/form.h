@@ -159,6 +159,9 @@ public:
   ScrollBar &hScroll(Container *in, TRect r, const Props &p = {});
   ScrollBar &vScroll(Container *in, TRect r, const Props &p = {});
   Timer &timer(Ref<Timer> &slot, int interval, bool enabled = true);
+  // The order in which Tab moves the focus; the first control has the focus
+  // when the window opens.
+  void tabOrder(const std::vector<WindowedControl *> &order);
 
 private:
   template <class T, class... A> T &make(Container *in, A &&...args);
