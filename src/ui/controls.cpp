@@ -395,6 +395,19 @@ private:
   bool pressed_ = false;
 };
 
+// An option button or check box with a picture is drawn as a button that
+// shows only the picture and looks pressed in while it is on.
+void showPictureOnly(QAbstractButton *b, const QString &picture) {
+  const QPixmap pm = artPixmap(picture);
+  b->setIcon(QIcon(pm));
+  b->setIconSize(pm.size());
+  const char *kind = qobject_cast<QRadioButton *>(b) ? "QRadioButton" : "QCheckBox";
+  b->setStyleSheet(QStringLiteral("%1::indicator { width: 0px; height: 0px; }"
+                                  "%1 { border: 1px outset palette(mid); spacing: 0px; }"
+                                  "%1:checked { border-style: inset; background: palette(mid); }")
+                       .arg(QLatin1String(kind)));
+}
+
 // The length of a text as text() reads it: a line break counts twice.
 int crlfLength(const QString &plain) {
   return static_cast<int>(plain.size() + plain.count(QLatin1Char('\n')));
@@ -780,11 +793,8 @@ OptionButton::OptionButton(Form &form, Container *container, QString name, int i
   applyProps(p);
   applyColors(r, p, QPalette::Window, QPalette::WindowText);
   r->setText(p.caption);
-  if (!p.picture.isEmpty()) {
-    const QPixmap pm = artPixmap(p.picture);
-    r->setIcon(QIcon(pm));
-    r->setIconSize(pm.size());
-  }
+  if (!p.picture.isEmpty())
+    showPictureOnly(r, p.picture);
   r->setAccessibleName(accessibleName());
   QObject::connect(r, &QRadioButton::clicked, r, [this] {
     if (onClick)
@@ -806,11 +816,8 @@ CheckBox::CheckBox(Form &form, Container *container, QString name, int index, co
   applyProps(p);
   applyColors(c, p, QPalette::Window, QPalette::WindowText);
   c->setText(p.caption);
-  if (!p.picture.isEmpty()) {
-    const QPixmap pm = artPixmap(p.picture);
-    c->setIcon(QIcon(pm));
-    c->setIconSize(pm.size());
-  }
+  if (!p.picture.isEmpty())
+    showPictureOnly(c, p.picture);
   c->setAccessibleName(accessibleName());
   QObject::connect(c, &QCheckBox::clicked, c, [this] {
     if (onClick)

@@ -1,4 +1,5 @@
 #include "clinical_fixture.h"
+#include "ui/art_catalog.h"
 #include "ui/color.h"
 
 #include <QComboBox>
@@ -60,6 +61,7 @@ TEST_F(ClinicalTest, ClosingButtonsLieInFrontOfTheFrameTheyOverlap) {
   EXPECT_TRUE(inFront(history(), history().CmdCancel.get(), history().Frame1.get()));
   EXPECT_TRUE(inFront(rx(), rx().Command1.get(), rx().FramePrintRx.get()));
   EXPECT_TRUE(inFront(rx(), rx().Command2.get(), rx().FramePrintRx.get()));
+  EXPECT_EQ(ui::missingArt(), QStringList()) << "every picture comes from the art set";
 }
 
 TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
