@@ -408,6 +408,27 @@ void showPictureOnly(QAbstractButton *b, const QString &picture) {
                        .arg(QLatin1String(kind)));
 }
 
+// The edit part of a combo box. A name typed in and confirmed with Enter or
+// by leaving the box selects its row, but that is no pick from the list:
+// the combo box's Click comes only from the list or the arrow keys.
+class ComboEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+  bool typing = false;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    typing = true;
+    QLineEdit::keyPressEvent(e);
+    typing = false;
+  }
+  void focusOutEvent(QFocusEvent *e) override {
+    typing = true;
+    QLineEdit::focusOutEvent(e);
+    typing = false;
+  }
+};
+
 // The length of a text as text() reads it: a line break counts twice.
 int crlfLength(const QString &plain) {
   return static_cast<int>(plain.size() + plain.count(QLatin1Char('\n')));
@@ -719,6 +740,8 @@ ComboBox::ComboBox(Form &form, Container *container, QString name, int index, co
                       new QComboBox(parentWidget(container))) {
   auto *c = combo();
   c->setEditable(true);
+  auto *edit = new ComboEdit(c);
+  c->setLineEdit(edit);
   c->setInsertPolicy(QComboBox::NoInsert);
   applyProps(p);
   applyColors(c, p, QPalette::Base, QPalette::Text);
@@ -732,8 +755,8 @@ ComboBox::ComboBox(Form &form, Container *container, QString name, int index, co
     if (onChange)
       onChange();
   });
-  QObject::connect(c, &QComboBox::activated, c, [this] {
-    if (onClick)
+  QObject::connect(c, &QComboBox::activated, c, [this, edit] {
+    if (!edit->typing && onClick)
       onClick();
   });
 }

@@ -80,6 +80,7 @@ TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
   f.txtFields(0).setText(QString());
   names->lineEdit()->clear();
   QTest::keyClicks(names->lineEdit(), QStringLiteral("Appendix Removal"));
+  QTest::keyClick(names, Qt::Key_Return);
   EXPECT_TRUE(f.txtFields(0).text().isEmpty());
   f.ComboHospitalSurgicalList->setText(QStringLiteral("Tonsils"));
   f.ComboHospitalSurgicalList_Click();
