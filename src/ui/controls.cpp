@@ -410,6 +410,40 @@ private:
   bool pressed_ = false;
 };
 
+// An option button or check box with a picture is drawn as a button that
+// shows only the picture and looks pressed in while it is on.
+void showPictureOnly(QAbstractButton *b, const QString &picture) {
+  const QPixmap pm = artPixmap(picture);
+  b->setIcon(QIcon(pm));
+  b->setIconSize(pm.size());
+  const char *kind = qobject_cast<QRadioButton *>(b) ? "QRadioButton" : "QCheckBox";
+  b->setStyleSheet(QStringLiteral("%1::indicator { width: 0px; height: 0px; }"
+                                  "%1 { border: 1px outset palette(mid); spacing: 0px; }"
+                                  "%1:checked { border-style: inset; background: palette(mid); }")
+                       .arg(QLatin1String(kind)));
+}
+
+// The edit part of a combo box. A name typed in and confirmed with Enter or
+// by leaving the box selects its row, but that is no pick from the list:
+// the combo box's Click comes only from the list or the arrow keys.
+class ComboEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+  bool typing = false;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    typing = true;
+    QLineEdit::keyPressEvent(e);
+    typing = false;
+  }
+  void focusOutEvent(QFocusEvent *e) override {
+    typing = true;
+    QLineEdit::focusOutEvent(e);
+    typing = false;
+  }
+};
+
 // The length of a text as text() reads it: a line break counts twice.
 int crlfLength(const QString &plain) {
   return static_cast<int>(plain.size() + plain.count(QLatin1Char('\n')));
@@ -731,6 +765,8 @@ ComboBox::ComboBox(Form &form, Container *container, QString name, int index, co
                       new QComboBox(parentWidget(container))) {
   auto *c = combo();
   c->setEditable(true);
+  auto *edit = new ComboEdit(c);
+  c->setLineEdit(edit);
   c->setInsertPolicy(QComboBox::NoInsert);
   applyProps(p);
   applyColors(c, p, QPalette::Base, QPalette::Text);
@@ -744,8 +780,8 @@ ComboBox::ComboBox(Form &form, Container *container, QString name, int index, co
     if (onChange)
       onChange();
   });
-  QObject::connect(c, &QComboBox::activated, c, [this] {
-    if (onClick)
+  QObject::connect(c, &QComboBox::activated, c, [this, edit] {
+    if (!edit->typing && onClick)
       onClick();
   });
 }
@@ -832,11 +868,8 @@ OptionButton::OptionButton(Form &form, Container *container, QString name, int i
   else
     applyColors(r, p, QPalette::Window, QPalette::WindowText);
   r->setText(p.caption);
-  if (!p.picture.isEmpty()) {
-    const QPixmap pm = artPixmap(p.picture);
-    r->setIcon(QIcon(pm));
-    r->setIconSize(pm.size());
-  }
+  if (!p.picture.isEmpty())
+    showPictureOnly(r, p.picture);
   r->setAccessibleName(accessibleName());
   QObject::connect(r, &QAbstractButton::clicked, r, [this] {
     if (onClick)
@@ -860,11 +893,8 @@ CheckBox::CheckBox(Form &form, Container *container, QString name, int index, co
   applyProps(p);
   applyColors(c, p, QPalette::Window, QPalette::WindowText);
   c->setText(p.caption);
-  if (!p.picture.isEmpty()) {
-    const QPixmap pm = artPixmap(p.picture);
-    c->setIcon(QIcon(pm));
-    c->setIconSize(pm.size());
-  }
+  if (!p.picture.isEmpty())
+    showPictureOnly(c, p.picture);
   c->setAccessibleName(accessibleName());
   QObject::connect(c, &QCheckBox::clicked, c, [this] {
     if (onClick)

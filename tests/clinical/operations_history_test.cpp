@@ -1,4 +1,5 @@
 #include "clinical_fixture.h"
+#include "ui/art_catalog.h"
 #include "ui/color.h"
 
 #include <QComboBox>
@@ -60,6 +61,7 @@ TEST_F(ClinicalTest, ClosingButtonsLieInFrontOfTheFrameTheyOverlap) {
   EXPECT_TRUE(inFront(history(), history().CmdCancel.get(), history().Frame1.get()));
   EXPECT_TRUE(inFront(rx(), rx().Command1.get(), rx().FramePrintRx.get()));
   EXPECT_TRUE(inFront(rx(), rx().Command2.get(), rx().FramePrintRx.get()));
+  EXPECT_EQ(ui::missingArt(), QStringList()) << "every picture comes from the art set";
 }
 
 TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
@@ -78,6 +80,7 @@ TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
   f.txtFields(0).setText(QString());
   names->lineEdit()->clear();
   QTest::keyClicks(names->lineEdit(), QStringLiteral("Appendix Removal"));
+  QTest::keyClick(names, Qt::Key_Return);
   EXPECT_TRUE(f.txtFields(0).text().isEmpty());
   f.ComboHospitalSurgicalList->setText(QStringLiteral("Tonsils"));
   f.ComboHospitalSurgicalList_Click();

@@ -3,6 +3,9 @@
 #include "clinical_fixture.h"
 #include "platform/screen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 class ExaminationButtonsTest : public ClinicalTest {
@@ -22,8 +25,11 @@ TEST_F(ExaminationButtonsTest, EachButtonOpensItsWindowOnceAndLeavesThePasswordB
   const struct {
     int index;
     ui::Form *opens;
-  } cases[] = {{1, &exam()}, {5, &history()}, {6, &operations()}, {2, nullptr}, {3, nullptr},
-               {7, nullptr}, {8, nullptr},    {12, nullptr},      {18, nullptr}};
+    double width, height; // client area, twips
+  } cases[] = {
+      {1, &exam(), 10995, 7110}, {5, &history(), 11250, 7185}, {6, &operations(), 5760, 7035},
+      {2, nullptr, 0, 0},        {3, nullptr, 0, 0},           {7, nullptr, 0, 0},
+      {8, nullptr, 0, 0},        {12, nullptr, 0, 0},          {18, nullptr, 0, 0}};
   ASSERT_TRUE(patient().Text1->visible());
   for (const auto &c : cases) {
     patient().CmdExaminationEdit_Click(c.index);
@@ -31,6 +37,10 @@ TEST_F(ExaminationButtonsTest, EachButtonOpensItsWindowOnceAndLeavesThePasswordB
     for (ui::Form *w : clinicalWindows()) {
       EXPECT_EQ(w->isLoaded(), w == c.opens) << c.index << " " << w->name().toStdString();
       if (w == c.opens) {
+        // At its design size, inside the screen.
+        EXPECT_EQ(w->client()->size(), QSize(ui::px(c.width), ui::px(c.height)));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(w->window()->frameGeometry())) << w->name().toStdString();
         // A second click brings the same window to the front.
         QWidget *first = w->window();
         patient().CmdExaminationEdit_Click(c.index);

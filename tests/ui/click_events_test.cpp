@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,6 +16,7 @@ public:
   ui::Ref<ui::TextBox> Memo{"Memo"};
   ui::Ref<ui::TextBox> Line{"Line"};
   ui::Ref<ui::ListBox> Pick{"Pick"};
+  ui::Ref<ui::ComboBox> Names{"Names"};
   QStringList events;
 
 protected:
@@ -27,12 +29,16 @@ protected:
     listBox(Pick, nullptr, {3000, 150, 2500, 2000}, {});
     for (const char *row : {"one", "two", "three"})
       Pick->addItem(QString::fromLatin1(row));
+    combo(Names, nullptr, {150, 2000, 2500, 315}, {});
+    for (const char *row : {"one", "two"})
+      Names->addItem(QString::fromLatin1(row));
   }
   void bind() override {
     Memo->onClick = [this] { events << QStringLiteral("memo"); };
     Line->onClick = [this] { events << QStringLiteral("line"); };
     Pick->onClick = [this] { events << QStringLiteral("click ") + Pick->list(Pick->listIndex()); };
     Pick->onDblClick = [this] { events << QStringLiteral("dbl ") + Pick->list(Pick->listIndex()); };
+    Names->onClick = [this] { events << QStringLiteral("pick ") + Names->text(); };
   }
 };
 
@@ -71,6 +77,19 @@ TEST(ClickEvents, ListDoubleClickComesAfterTheClickOfItsRow) {
   QTest::keyClick(f.Pick->list(), Qt::Key_Down);
   EXPECT_EQ(f.events, (QStringList{"click two", "dbl two", "click three", "dbl three",
                                    "click three", "dbl three", "click one", "click two"}));
+  f.unload();
+}
+
+TEST(ClickEvents, ComboClickIsAPickNotATypedName) {
+  PickForm f;
+  f.show();
+  QComboBox *c = f.Names->combo();
+  c->setFocus();
+  QTest::keyClicks(c, QStringLiteral("two"));
+  QTest::keyClick(c, Qt::Key_Return);
+  f.Line->setFocus(); // leaving the box confirms the typed name too
+  QTest::keyClick(c, Qt::Key_Up);
+  EXPECT_EQ(f.events, (QStringList{"pick one"}));
   f.unload();
 }
 
