@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QUrl>
 
 namespace platform {
@@ -39,6 +40,16 @@ bool WebBrowser::navigate(const QString &localPath) {
   document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(localPath).absoluteFilePath()));
   setHtml(decodeWindows1252(file.readAll()));
   return true;
+}
+
+QVariant WebBrowser::loadResource(int type, const QUrl &name) {
+  QVariant found = QTextBrowser::loadResource(type, name);
+  if (type == QTextDocument::ImageResource && !found.isValid()) {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
+  return found;
 }
 
 } // namespace platform
