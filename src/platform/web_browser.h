@@ -22,6 +22,7 @@ public:
   QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+  QString preparePage(QString html);
   QString location_;
 };
 

@@ -9,7 +9,7 @@ public:
   Form38() : Form(QStringLiteral("Form38")) {}
 
   // The maker's addresses, as the two link labels show them.
-  static QString makerEmail() { return QStringLiteral("info@tessalyworks.example"); }
+  static QString makerEmail() { return QStringLiteral("info@tessaly.example"); }
   static QString makerWebAddress() { return QStringLiteral("www.tessalyworks.example"); }
 
   // When the current logo cycle began (seconds since midnight).

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -33,8 +35,23 @@ TEST_F(PromoTest, FeaturesPageIsRewrittenOverAnEditedCopyAndShown) {
         "Predefined Updatable Lists:", "E-Mail to Add Features or for Suggestions",
         "Clinova Medical Software"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
-  EXPECT_TRUE(form16().WebBrowser1->document()->toHtml().contains(QStringLiteral("#000080")))
-      << "navy text";
+  // The heading keeps its own font over the page's; all text is navy.
+  const struct {
+    const char *text;
+    const char *family;
+    double points;
+  } looks[] = {{"Tessaly Works 2000+", "Times New Roman", 18},
+               {"Automated Tasks", "Arial", 10},
+               {"Free Technical Support", "Arial", 12}};
+  for (const auto &l : looks) {
+    SCOPED_TRACE(l.text);
+    const QTextCursor at = form16().WebBrowser1->document()->find(QString::fromLatin1(l.text));
+    ASSERT_FALSE(at.isNull());
+    const QTextCharFormat format = at.charFormat();
+    EXPECT_EQ(format.font().family(), QString::fromLatin1(l.family));
+    EXPECT_DOUBLE_EQ(format.font().pointSizeF(), l.points);
+    EXPECT_EQ(format.foreground().color(), QColor(0, 0, 0x80));
+  }
   EXPECT_TRUE(messages.isEmpty());
 }
 
