@@ -1,8 +1,10 @@
 #include "promo_fixture.h"
 
+#include "ui/art_catalog.h"
 #include "ui/color.h"
 #include "ui/font.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
@@ -202,6 +204,33 @@ TEST_F(PromoTest, ClickOnTheWebLabelAndClosingAreWired) {
   form38().window()->close();
   EXPECT_FALSE(form38().isLoaded());
   EXPECT_EQ(form1().windowState(), ui::vbMaximized);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PromoTest, PicturesComeFromTheArtSetAndTextsReachAScreenReader) {
+  form38().show();
+  form16().show();
+  EXPECT_EQ(ui::missingArt(), QStringList());
+
+  QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form38().Picture11->widget());
+  ASSERT_NE(panel, nullptr);
+  QStringList names;
+  for (int i = 0; i < panel->childCount(); ++i)
+    if (QAccessibleInterface *c = panel->child(i))
+      names << c->text(QAccessible::Name);
+  for (const QString &shown :
+       {QStringLiteral(" V5.1"), Form38::makerEmail(), Form38::makerWebAddress()})
+    EXPECT_TRUE(names.contains(shown)) << shown.toStdString();
+
+  QAccessibleInterface *page = QAccessible::queryAccessibleInterface(form16().WebBrowser1.data());
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->textInterface(), nullptr);
+  const QAccessibleTextInterface *text = page->textInterface();
+  EXPECT_TRUE(text->text(0, text->characterCount())
+                  .contains(QStringLiteral("Clinova includes all Features")));
 }
 
 } // namespace
