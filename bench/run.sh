@@ -5,7 +5,8 @@
 #
 # Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
 # repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
-# SKIP_PAINT=1 / SKIP_STARTUP=1 to leave one half out.
+# SKIP_PAINT=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 to leave a part out; IDLE_SECONDS
+# (default 30) for the idle measurement.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -86,7 +87,7 @@ if [ "${1:-}" = "--startup" ]; then
 fi
 
 build=$(cd "${1:-$here/../build/bench}" && pwd)
-for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/clinova"; do
+for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/bench/idle_windows" "$build/clinova"; do
   [ -x "$exe" ] || { echo "run.sh: $exe is missing; build with -DCLINOVA_BENCH=ON" >&2; exit 1; }
 done
 if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then :; else
@@ -135,5 +136,16 @@ if [ "${SKIP_STARTUP:-0}" != 1 ]; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $screen" bash "$0" --startup "Xvfb" "$build"
   else
     echo "(xvfb-run not installed: no Xvfb figures)"
+  fi
+fi
+
+# ---- idle CPU -------------------------------------------------------------------
+if [ "${SKIP_IDLE:-0}" != 1 ]; then
+  echo "== idle CPU: patient, holidays and promotion windows open (budget < 2 % of one core)"
+  if command -v xvfb-run >/dev/null; then
+    QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $screen" \
+      "$build/bench/idle_windows" || echo "run.sh: idle_windows failed" >&2
+  else
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/idle_windows"
   fi
 fi

@@ -5,9 +5,8 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/sound_player.h"
+#include "ui/art_catalog.h"
 #include "ui/msgbox.h"
-
-#include <QGuiApplication>
 
 void Form1::playSound(int id) {
   SoundBuffer = platform::loadResData(id);
@@ -73,8 +72,18 @@ void Form1::CmdExaminationEdit_Click(int Index) {
 }
 
 void Form1::PWindowsAddressBook_Click() {
-  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const bool handedOver = platform::shell().open(QStringLiteral("WAB.EXE"));
-  QGuiApplication::restoreOverrideCursor();
-  (void)handedOver;
+  // The window's own pointer while the desktop starts the address book.
+  client()->setCursor(ui::artCursor(QStringLiteral("cursor-patient")));
+  platform::ShellRequest request;
+  request.operation = QStringLiteral("open");
+  request.file = QStringLiteral("WAB.EXE");
+  request.parameters = QString();
+  request.directory = QString();
+  request.showMode = 1;
+  // An address book that is not installed is the desktop's answer, not an
+  // error; only a call that could not be made is reported.
+  const platform::ShellOutcome outcome = platform::shell().execute(request);
+  client()->unsetCursor();
+  if (outcome == platform::ShellOutcome::CallFailed)
+    ui::MsgBox(QStringLiteral("Microsoft Office not Installed"));
 }

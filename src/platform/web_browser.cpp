@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace platform {
@@ -22,6 +24,49 @@ QString decodeWindows1252(const QByteArray &bytes) {
   return text;
 }
 
+namespace {
+
+// The value of attribute `name` among a tag's attributes, quoted or not.
+QString attribute(const QString &attributes, const QString &name) {
+  const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*\"?([#\\w]+)").arg(name),
+                              QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = re.match(attributes);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+QString WebBrowser::preparePage(QString html) {
+  static const QRegularExpression bodyTag(QStringLiteral("<body\\b([^>]*)>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression bodyRule(QStringLiteral("\\bbody\\s*\\{([^}]*)\\}"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression marquee(QStringLiteral("</?marquee\\b[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  // The rich-text engine lets a style sheet's body rule win over the fonts
+  // set inside the page, and does not read the body's colour attributes:
+  // both move into the body's own style, where they are inherited normally.
+  QString bodyStyle;
+  if (const QRegularExpressionMatch rule = bodyRule.match(html); rule.hasMatch()) {
+    bodyStyle = rule.captured(1).trimmed();
+    html.remove(rule.capturedStart(), rule.capturedLength());
+  }
+  QString css;
+  if (const QRegularExpressionMatch tag = bodyTag.match(html); tag.hasMatch()) {
+    const QString attributes = tag.captured(1);
+    if (const QString text = attribute(attributes, QStringLiteral("text")); !text.isEmpty())
+      bodyStyle += QStringLiteral(" color: %1;").arg(text);
+    if (const QString link = attribute(attributes, QStringLiteral("link")); !link.isEmpty())
+      css += QStringLiteral("a { color: %1; }").arg(link);
+    if (!bodyStyle.isEmpty() && !attributes.contains(QStringLiteral("style="), Qt::CaseInsensitive))
+      html.replace(tag.capturedStart(), tag.capturedLength(),
+                   QStringLiteral("<body%1 style=\"%2\">").arg(attributes, bodyStyle.trimmed()));
+  }
+  document()->setDefaultStyleSheet(css);
+  // A marquee does not move here: its content stands still in its place.
+  return html.remove(marquee);
+}
+
 WebBrowser::WebBrowser(QWidget *parent) : QTextBrowser(parent) {
   setOpenLinks(false); // the page's links lead nowhere
   setReadOnly(true);
@@ -37,8 +82,18 @@ bool WebBrowser::navigate(const QString &localPath) {
   // Relative picture names resolve beside the page.
   setSearchPaths({QFileInfo(localPath).absolutePath()});
   document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(localPath).absoluteFilePath()));
-  setHtml(decodeWindows1252(file.readAll()));
+  setHtml(preparePage(decodeWindows1252(file.readAll())));
   return true;
+}
+
+QVariant WebBrowser::loadResource(int type, const QUrl &name) {
+  QVariant found = QTextBrowser::loadResource(type, name);
+  if (type == QTextDocument::ImageResource && !found.isValid()) {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
+  return found;
 }
 
 } // namespace platform

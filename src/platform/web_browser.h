@@ -18,8 +18,11 @@ public:
   // False (and an empty page) when the file cannot be read.
   bool navigate(const QString &localPath);
   QString locationPath() const { return location_; }
+  // A picture that is missing becomes an empty one, not a placeholder icon.
+  QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+  QString preparePage(QString html);
   QString location_;
 };
 

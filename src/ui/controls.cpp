@@ -169,9 +169,11 @@ void Line::setBorderWidth(int w) {
 }
 
 void Line::paint(QPainter &p) const {
-  p.setPen(QPen(color_, width_));
-  p.drawLine(QPointF(std::floor(x1_ / 15) + 0.5, std::floor(y1_ / 15) + 0.5),
-             QPointF(std::floor(x2_ / 15) + 0.5, std::floor(y2_ / 15) + 0.5));
+  // A wider line covers that many pixel rows (or columns) from its start.
+  const double centre = width_ / 2.0;
+  p.setPen(width_ == 1 ? QPen(color_, 1) : QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(std::floor(x1_ / 15) + centre, std::floor(y1_ / 15) + centre),
+             QPointF(std::floor(x2_ / 15) + centre, std::floor(y2_ / 15) + centre));
 }
 
 void Shape::setFillColor(const QColor &c) {
@@ -1035,9 +1037,12 @@ void PictureBox::print(const QString &text) {
   p.setFont(font_);
   p.setPen(fore_);
   const QFontMetrics fm(font_);
-  p.drawText(QPoint(px(curX_), px(curY_) + fm.ascent()), text);
-  curX_ = 0;
-  curY_ += fm.height() * 15.0;
+  for (const QString &part : text.split(QStringLiteral("\r\n"))) {
+    if (!part.isEmpty())
+      p.drawText(QPoint(px(curX_), px(curY_) + fm.ascent()), part);
+    curX_ = 0;
+    curY_ += fm.height() * 15.0;
+  }
   refresh();
 }
 

@@ -430,10 +430,13 @@ public:
   QColor backColor() const { return back_; }
   void setBackColor(const QColor &c);
   void setPicture(const QString &artName);
+  QString picture() const { return picture_; }
 
   // Drawing in twips, kept in the image.
   void cls();
   void line(double x1, double y1, double x2, double y2, const QColor &c);
+  // Prints at the current position and moves to the next line; a "\r\n"
+  // inside the text starts a new line of its own.
   void print(const QString &text);
   // Fills one pixel row of the kept drawing; the caller refreshes once done.
   void fillRow(int pixelRow, const QColor &c);

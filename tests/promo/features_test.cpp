@@ -1,0 +1,115 @@
+#include "promo_fixture.h"
+
+#include "platform/resources.h"
+#include "platform/web_browser.h"
+#include "platform/windows_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(PromoTest, FeaturesPageIsRewrittenOverAnEditedCopyAndShown) {
+  const QString path = windir.filePath(QStringLiteral("Features.html"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("<html><body>edited by hand, and longer than nothing at all</body></html>");
+  }
+  form16().show();
+  ASSERT_TRUE(form16().isLoaded());
+  EXPECT_EQ(readAll(path), platform::loadResData(platform::ResFeatures));
+  EXPECT_EQ(form16().WebBrowser1->locationPath(), path);
+
+  const QString text = form16().WebBrowser1->toPlainText();
+  for (const char *expected :
+       {"Tessaly Works 2000+", "Clinova includes all Features", ". Operations",
+        "Predefined Updatable Lists:", "E-Mail to Add Features or for Suggestions",
+        "Clinova Medical Software"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+  // The heading keeps its own font over the page's; all text is navy.
+  const struct {
+    const char *text;
+    const char *family;
+    double points;
+  } looks[] = {{"Tessaly Works 2000+", "Times New Roman", 18},
+               {"Automated Tasks", "Arial", 10},
+               {"Free Technical Support", "Arial", 12}};
+  for (const auto &l : looks) {
+    SCOPED_TRACE(l.text);
+    const QTextCursor at = form16().WebBrowser1->document()->find(QString::fromLatin1(l.text));
+    ASSERT_FALSE(at.isNull());
+    const QTextCharFormat format = at.charFormat();
+    EXPECT_EQ(format.font().family(), QString::fromLatin1(l.family));
+    EXPECT_DOUBLE_EQ(format.font().pointSizeF(), l.points);
+    EXPECT_EQ(format.foreground().color(), QColor(0, 0, 0x80));
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PromoTest, FeaturesPageMissingPicturesLeaveNoPlaceholder) {
+  form16().show();
+  const QVariant picture = form16().WebBrowser1->loadResource(
+      QTextDocument::ImageResource, QUrl(QStringLiteral("Features_files/image001.gif")));
+  ASSERT_TRUE(picture.canConvert<QImage>());
+  const QImage img = picture.value<QImage>();
+  EXPECT_EQ(img.size(), QSize(1, 1));
+  EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+}
+
+TEST_F(PromoTest, FeaturesWindowWithoutWindirUsesTheTunesFolder) {
+  QStandardPaths::setTestModeEnabled(true);
+  qunsetenv("Windir");
+  const QString expected = platform::windowsPath(QStringLiteral("Features.html"));
+  EXPECT_FALSE(expected.startsWith(QStringLiteral("/Features")));
+  form16().show();
+  EXPECT_TRUE(form16().isLoaded());
+  EXPECT_EQ(form16().WebBrowser1->locationPath(), expected);
+  EXPECT_EQ(readAll(expected), platform::loadResData(platform::ResFeatures));
+  QFile::remove(expected);
+  QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(PromoTest, FeaturesPageThatCannotBeWrittenKeepsTheWindowClosed) {
+  const QString missing = windir.filePath(QStringLiteral("no/such/folder"));
+  const QString blocked = windir.filePath(QStringLiteral("blocked"));
+  ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/Features.html"))); // a folder in the way
+  for (const QString &dir : {missing, blocked}) {
+    SCOPED_TRACE(dir.toStdString());
+    messages.clear();
+    qputenv("Windir", dir.toLocal8Bit());
+    const int endsBefore = ui::endProgramRequests;
+    form16().show();
+    EXPECT_FALSE(form16().isLoaded());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(dir + QStringLiteral("/Features.html")))
+        << messages[0].toStdString();
+    EXPECT_EQ(ui::endProgramRequests, endsBefore);
+  }
+  // The folder mended, the window opens.
+  qputenv("Windir", windir.path().toLocal8Bit());
+  form16().show();
+  EXPECT_TRUE(form16().isLoaded());
+}
+
+TEST_F(PromoTest, FeaturesWindowReopensAtItsPlace) {
+  form16().show();
+  EXPECT_NEAR(form16().left(), 5900, 15);
+  EXPECT_NEAR(form16().top(), 500, 15);
+  form16().move(1500, 3000);
+  EXPECT_NEAR(form16().left(), 1500, 15);
+  form16().unload();
+  form16().show();
+  EXPECT_NEAR(form16().left(), 5900, 15);
+  EXPECT_NEAR(form16().top(), 500, 15);
+}
+
+} // namespace
