@@ -610,8 +610,10 @@ class PressWatch : public QObject {
 public:
   PressWatch(QListWidget *list, int *rowAtPress) : list_(list), rowAtPress_(rowAtPress) {}
   bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == QEvent::MouseButtonPress)
-      *rowAtPress_ = list_->currentRow();
+    if (e->type() == QEvent::MouseButtonPress) {
+      const QList<QListWidgetItem *> selected = list_->selectedItems();
+      *rowAtPress_ = selected.isEmpty() ? -1 : list_->row(selected.front());
+    }
     return false;
   }
 
@@ -628,14 +630,16 @@ ListBox::ListBox(Form &form, Container *container, QString name, int index, cons
   applyColors(list(), p, QPalette::Base, QPalette::Text);
   pressWatch_ = new PressWatch(list(), &rowAtPress_);
   list()->viewport()->installEventFilter(pressWatch_);
-  QObject::connect(list(), &QListWidget::currentRowChanged, list(), [this](int row) {
-    if (row >= 0 && onClick)
+  // The selection, not the current row: the focus arriving by Tab makes a row
+  // current without selecting it, and that is no click.
+  QObject::connect(list(), &QListWidget::itemSelectionChanged, list(), [this] {
+    if (listIndex() >= 0 && onClick)
       onClick();
   });
-  // A click that changed the row was announced when the row changed; a click
+  // A click that changed the selection was announced with the change; a click
   // on the row already selected is announced here, once.
   QObject::connect(list(), &QListWidget::itemClicked, list(), [this] {
-    const bool unchanged = rowAtPress_ == list()->currentRow();
+    const bool unchanged = rowAtPress_ == listIndex();
     rowAtPress_ = -2;
     if (unchanged && onClick)
       onClick();
@@ -660,11 +664,16 @@ QString ListBox::list(int i) const {
   auto *it = list()->item(i);
   return it ? it->text() : QString();
 }
-int ListBox::listIndex() const { return list()->currentRow(); }
+// The selected row: while a selection is being announced the current row may
+// not have caught up with it yet.
+int ListBox::listIndex() const {
+  const QList<QListWidgetItem *> selected = list()->selectedItems();
+  return selected.isEmpty() ? -1 : list()->row(selected.front());
+}
 void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
 QString ListBox::text() const {
-  auto *it = list()->currentItem();
-  return it ? it->text() : QString();
+  const QList<QListWidgetItem *> selected = list()->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
 }
 void ListBox::setSorted(bool sorted) { list()->setSortingEnabled(sorted); }
 

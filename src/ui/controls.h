@@ -332,7 +332,8 @@ public:
 };
 
 // Click comes with every change of the selected item, whether a mouse, a key
-// or code (setListIndex) made it, and with a click on the selected item.
+// or code (setListIndex) made it, and with a click on the selected item; a
+// double-click clicks first.
 class ListBox : public WindowedControl {
 public:
   ListBox(Form &form, Container *container, QString name, int index, const Props &p);
