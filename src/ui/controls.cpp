@@ -456,10 +456,12 @@ int crlfLength(const QString &plain) {
 class ListWidget : public QListWidget {
 public:
   explicit ListWidget(QWidget *parent) : QListWidget(parent) {
-    // The mouse's clicks are announced on release; a row chosen with the
-    // keyboard or selected by code is announced at once.
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (!mouse_ && row >= 0)
+    // The mouse's clicks are announced on release; a row selected with the
+    // keyboard or by code is announced at once. The selection, not the current
+    // row: the focus arriving by Tab makes a row current without selecting it,
+    // and that is no click.
+    QObject::connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      if (!mouse_ && !selectedItems().isEmpty())
         fireClick();
     });
   }
@@ -837,11 +839,16 @@ QString ListBox::list(int i) const {
   auto *it = list()->item(i);
   return it ? it->text() : QString();
 }
-int ListBox::listIndex() const { return list()->currentRow(); }
+// The selected row: while a selection is being announced the current row may
+// not have caught up with it yet.
+int ListBox::listIndex() const {
+  const QList<QListWidgetItem *> selected = list()->selectedItems();
+  return selected.isEmpty() ? -1 : list()->row(selected.front());
+}
 void ListBox::setListIndex(int i) { list()->setCurrentRow(i); }
 QString ListBox::text() const {
-  auto *it = list()->currentItem();
-  return it ? it->text() : QString();
+  const QList<QListWidgetItem *> selected = list()->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
 }
 void ListBox::setSorted(bool sorted) { list()->setSortingEnabled(sorted); }
 

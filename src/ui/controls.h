@@ -344,8 +344,8 @@ public:
   QString accessibleName() const override { return text(); }
 };
 
-// Click comes on the release of a press on the same row, when the keyboard
-// moves the selection, or when code selects a row (setListIndex); a
+// Click comes on the release of a press on a row, when the keyboard or code
+// (setListIndex) selects a row, and once for a click on the selected row; a
 // double-click always comes after the click of its row.
 class ListBox : public WindowedControl {
 public:

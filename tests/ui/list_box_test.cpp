@@ -1,0 +1,56 @@
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListForm : public ui::Form {
+public:
+  ListForm() : Form(QStringLiteral("ListForm")) {}
+  ui::Ref<ui::TextBox> Text1{"Text1"};
+  ui::Ref<ui::ListBox> List1{"List1"};
+  QStringList clicks; // the selected text at each click
+
+protected:
+  ui::WindowProps windowProps() const override {
+    return {.caption = QStringLiteral("List"), .clientWidth = 4000, .clientHeight = 3000};
+  }
+  void design() override {
+    textBox(Text1, nullptr, {100, 100, 2000, 300});
+    listBox(List1, nullptr, {100, 500, 2000, 2000});
+    for (const char *item : {"one", "two", "three"})
+      List1->addItem(QString::fromLatin1(item));
+    tabOrder({Text1.get(), List1.get()});
+  }
+  void bind() override {
+    List1->onClick = [this] { clicks << List1->text(); };
+  }
+};
+
+// The focus arriving by Tab selects nothing and so clicks nothing; keys and
+// code that change the selection click once each, with the new text readable.
+TEST(ListBox, ClicksFollowTheSelectionNotTheFocus) {
+  ListForm f;
+  f.show();
+  f.window()->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.List1->list());
+  EXPECT_EQ(f.clicks, QStringList());
+  EXPECT_EQ(f.List1->listIndex(), -1);
+
+  QTest::keyClick(f.List1->list(), Qt::Key_Down);
+  ASSERT_EQ(f.clicks.size(), 1);
+  EXPECT_FALSE(f.clicks.back().isEmpty());
+  EXPECT_EQ(f.clicks.back(), f.List1->text());
+  f.List1->setListIndex(2);
+  ASSERT_EQ(f.clicks.size(), 2);
+  EXPECT_EQ(f.clicks.back(), QStringLiteral("three"));
+  EXPECT_EQ(f.List1->listIndex(), 2);
+  f.unload();
+}
+
+} // namespace
