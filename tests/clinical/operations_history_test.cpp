@@ -68,13 +68,14 @@ TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
   operations().show();
   Form8 &f = operations();
   QComboBox *names = f.ComboHospitalSurgicalList->combo();
-  // Picked with the keyboard, row by row, as from the open list.
+  // Picked with the keyboard, row by row, as from the open list; nothing is
+  // selected when the window opens, so the first step picks the first row.
   QTest::keyClick(names, Qt::Key_Down);
-  EXPECT_EQ(f.txtFields(0).text(), QStringLiteral("KD-6904"));
-  QTest::keyClick(names, Qt::Key_Up);
   EXPECT_EQ(f.txtFields(0).text(), QStringLiteral("AP-9898"));
   QTest::keyClick(names, Qt::Key_Down);
   EXPECT_EQ(f.txtFields(0).text(), QStringLiteral("KD-6904")) << "Kidney after Appendix";
+  QTest::keyClick(names, Qt::Key_Up);
+  EXPECT_EQ(f.txtFields(0).text(), QStringLiteral("AP-9898"));
 
   // A typed name is no pick: the code stays.
   f.txtFields(0).setText(QString());
