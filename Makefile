@@ -39,7 +39,7 @@ test: build-test
 package: setup
 	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE) -j$(JOBS)
 	cd $(PACKAGE) && cpack -G DEB
 

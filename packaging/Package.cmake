@@ -23,10 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Libraries the program links to are found by dpkg-shlibdeps. The audio
 # libraries are opened with dlopen at their first use (platform/
 # audio_libraries.h names the sonames), the tune needs the General MIDI
-# soundfont at its fixed path, the windows are drawn in these fonts, and the
-# artwork and icons go through Qt's SVG image and icon plugins.
+# soundfont at its fixed path, and the windows are drawn in these fonts. Qt's
+# SVG image and icon plugins come with libqt6svg6, which the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libfluidsynth3, libsdl2-2.0-0, libsndfile1, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, libqt6svg6")
+  "libfluidsynth3, libsdl2-2.0-0, libsndfile1, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)
