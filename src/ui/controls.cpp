@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -356,6 +357,26 @@ void applyColors(QWidget *w, const Props &p, QPalette::ColorRole backRole,
 
 QWidget *parentWidget(Container *c) { return c ? c->surface() : nullptr; }
 
+// Enter and Return click a focused button as the space bar does, in every
+// window (Qt does so only for buttons in dialogs), so a window can be worked
+// from the keyboard.
+class FormButton : public QPushButton {
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      e->accept();
+      if (!e->isAutoRepeat())
+        click(); // may unload the window: nothing of this button is used after it
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
 } // namespace
 
 WindowedControl::WindowedControl(Form &form, Container *container, QString name, int index,
@@ -510,7 +531,7 @@ void TextBox::setText(const QString &t) {
 CommandButton::CommandButton(Form &form, Container *container, QString name, int index,
                              const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      new QPushButton(parentWidget(container))),
+                      new FormButton(parentWidget(container))),
       caption_(p.caption) {
   auto *b = static_cast<QPushButton *>(widget_.data());
   applyProps(p);

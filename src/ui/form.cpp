@@ -472,6 +472,18 @@ Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
   return ref;
 }
 
+void Form::tabOrder(std::initializer_list<Control *> order) {
+  QWidget *previous = nullptr;
+  for (Control *c : order) {
+    QWidget *w = c ? c->widget() : nullptr;
+    if (!w)
+      continue;
+    if (previous)
+      QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
 // ---- MDI -------------------------------------------------------------------------------
 
 MdiForm::MdiForm(QString name) : Form(std::move(name)) {}
@@ -601,6 +613,9 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   QMdiSubWindow *sub = mdiParent()->host(*this, w);
   sub->setWindowTitle(props.caption);
   sub->setWindowIcon(artIcon(props.icon));
+  // A click still activates the window, but Tab goes round its controls only,
+  // not through the window's own frame.
+  sub->setFocusPolicy(Qt::ClickFocus);
   sub->resize(sub->sizeHint().expandedTo(w->size()));
   window_ = sub;
   client_ = w;

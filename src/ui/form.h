@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,9 @@ public:
   ScrollBar &hScroll(Container *in, TRect r, const Props &p = {});
   ScrollBar &vScroll(Container *in, TRect r, const Props &p = {});
   Timer &timer(Ref<Timer> &slot, int interval, bool enabled = true);
+  // A window's own Tab order: the listed controls follow one another, from
+  // the place of the first; the others keep their design order.
+  void tabOrder(std::initializer_list<Control *> order);
 
 private:
   template <class T, class... A> T &make(Container *in, A &&...args);
