@@ -70,7 +70,7 @@ private:
   KeyFrame &frame_;
 };
 
-// The name of the control holding the window's focus ("" when none does).
+// The name of the control holding the window's focus, else what holds it.
 QString focused(const ui::Form &f) {
   for (QWidget *w = f.window()->focusWidget(); w; w = w->parentWidget())
     for (const auto &c : f.controls())
