@@ -1,11 +1,12 @@
-# The two commands: `make run` and `make test`.
+# The two commands: `make run` and `make test`; `make package` builds the .deb.
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTS := build/test
 BENCH := build/bench
+PACKAGE := build/package
 SCREEN := 1280x1024x24
 
-.PHONY: run test bench setup build-release build-test format
+.PHONY: run test bench package setup build-release build-test format
 
 setup:
 	@bash scripts/setup
@@ -32,6 +33,15 @@ build-test: setup
 test: build-test
 	cd $(TESTS) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j$(JOBS) --timeout 600
+
+# A Release build with Debian's hardening flags, packaged by CPack into
+# $(PACKAGE)/clinova_<version>_<arch>.deb.
+package: setup
+	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE) -j$(JOBS)
+	cd $(PACKAGE) && cpack -G DEB
 
 bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF -DCLINOVA_BENCH=ON

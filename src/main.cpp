@@ -55,6 +55,8 @@ public:
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  // Lets the desktop match the windows with the installed menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.tessalyworks.ClinovaDemo"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   ui::installFontSubstitutes();
   ui::installAccessibility();

@@ -530,6 +530,26 @@ private:
   int clickedRow_ = -1;
 };
 
+// Enter and Return click a focused button as the space bar does, in every
+// window (Qt does so only for buttons in dialogs), so a window can be worked
+// from the keyboard.
+class FormButton : public QPushButton {
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      e->accept();
+      if (!e->isAutoRepeat())
+        click(); // may unload the window: nothing of this button is used after it
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
 } // namespace
 
 WindowedControl::WindowedControl(Form &form, Container *container, QString name, int index,
@@ -737,7 +757,7 @@ void TextBox::setSelStart(int pos) {
 CommandButton::CommandButton(Form &form, Container *container, QString name, int index,
                              const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      new QPushButton(parentWidget(container))),
+                      new FormButton(parentWidget(container))),
       caption_(p.caption) {
   auto *b = static_cast<QPushButton *>(widget_.data());
   applyProps(p);

@@ -484,13 +484,19 @@ Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
 
 void Form::tabOrder(const std::vector<WindowedControl *> &order) {
   QWidget *previous = nullptr;
+  WindowedControl *first = nullptr;
   for (WindowedControl *c : order) {
+    QWidget *w = c ? c->widget() : nullptr;
+    if (!w)
+      continue;
     if (previous)
-      QWidget::setTabOrder(previous, c->widget());
-    previous = c->widget();
+      QWidget::setTabOrder(previous, w);
+    else
+      first = c;
+    previous = w;
   }
-  if (!order.empty())
-    order.front()->setFocus();
+  if (first)
+    first->setFocus();
 }
 
 // ---- MDI -------------------------------------------------------------------------------
@@ -622,6 +628,9 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   QMdiSubWindow *sub = mdiParent()->host(*this, w);
   sub->setWindowTitle(props.caption);
   sub->setWindowIcon(artIcon(props.icon));
+  // A click still activates the window, but Tab goes round its controls only,
+  // not through the window's own frame.
+  sub->setFocusPolicy(Qt::ClickFocus);
   sub->resize(sub->sizeHint().expandedTo(w->size()));
   window_ = sub;
   client_ = w;

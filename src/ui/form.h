@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -159,8 +160,9 @@ public:
   ScrollBar &hScroll(Container *in, TRect r, const Props &p = {});
   ScrollBar &vScroll(Container *in, TRect r, const Props &p = {});
   Timer &timer(Ref<Timer> &slot, int interval, bool enabled = true);
-  // The order in which Tab moves the focus; the first control has the focus
-  // when the window opens.
+  // A window's own Tab order: the listed controls follow one another, from
+  // the place of the first, and the first has the focus when the window
+  // opens; the others keep their design order.
   void tabOrder(const std::vector<WindowedControl *> &order);
 
 private:

@@ -1,0 +1,165 @@
+// Working a window from the keyboard: Tab order, Enter on buttons, Escape.
+#include "ui/form.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Controls of both kinds of window: two text boxes, a combo box, a check box
+// and two buttons, with a windowless label between them that takes no focus.
+struct KeyControls {
+  ui::Ref<ui::TextBox> Text1{"Text1"};
+  ui::Ref<ui::TextBox> Text2{"Text2"};
+  ui::Ref<ui::ComboBox> Combo1{"Combo1"};
+  ui::Ref<ui::CheckBox> Check1{"Check1"};
+  ui::Ref<ui::CommandButton> CmdOK{"CmdOK"};
+  ui::Ref<ui::CommandButton> CmdCancel{"CmdCancel"};
+  int oks = 0;
+  bool ownOrder = false;
+
+  void create(ui::Form &f) {
+    f.textBox(Text1, nullptr, {120, 120, 2000, 300}, {.text = QStringLiteral("one")});
+    f.label(nullptr, {120, 500, 2000, 255}, {.caption = QStringLiteral("Caption")});
+    f.textBox(Text2, nullptr, {120, 800, 2000, 300}, {.text = QStringLiteral("two")});
+    f.combo(Combo1, nullptr, {120, 1200, 2000, 315}, {.text = QStringLiteral("three")});
+    f.checkBox(Check1, nullptr, {120, 1600, 2000, 255}, {.caption = QStringLiteral("Check")});
+    f.button(CmdOK, nullptr, {120, 2000, 1000, 375}, {.caption = QStringLiteral("OK")});
+    f.button(CmdCancel, nullptr, {1200, 2000, 1000, 375}, {.caption = QStringLiteral("Cancel")});
+    if (ownOrder)
+      f.tabOrder({Combo1.get(), Text2.get(), CmdCancel.get(), Text1.get(), CmdOK.get()});
+  }
+  void wire(ui::Form &f) {
+    CmdOK->onClick = [this] { ++oks; };
+    CmdCancel->onClick = [&f] { f.unload(); };
+  }
+};
+
+class KeyForm : public ui::Form, public KeyControls {
+public:
+  KeyForm() : Form(QStringLiteral("KeyForm")) {}
+
+protected:
+  ui::WindowProps windowProps() const override { return {.caption = QStringLiteral("Keys")}; }
+  void design() override { create(*this); }
+  void bind() override { wire(*this); }
+};
+
+class KeyFrame : public ui::MdiForm {
+public:
+  KeyFrame() : MdiForm(QStringLiteral("KeyFrame")) {}
+
+protected:
+  ui::WindowProps windowProps() const override { return {.caption = QStringLiteral("Frame")}; }
+  void design() override {}
+};
+
+class KeyChild : public ui::MdiChildForm, public KeyControls {
+public:
+  explicit KeyChild(KeyFrame &frame) : MdiChildForm(QStringLiteral("KeyChild")), frame_(frame) {}
+  ui::MdiForm *mdiParent() const override { return &frame_; }
+
+protected:
+  ui::WindowProps windowProps() const override { return {.caption = QStringLiteral("Child")}; }
+  void design() override { create(*this); }
+  void bind() override { wire(*this); }
+
+private:
+  KeyFrame &frame_;
+};
+
+// The name of the control holding the window's focus, else what holds it.
+QString focused(const ui::Form &f) {
+  for (QWidget *w = f.window()->focusWidget(); w; w = w->parentWidget())
+    for (const auto &c : f.controls())
+      if (c->widget() == w)
+        return c->name();
+  QWidget *w = f.window()->focusWidget();
+  return w ? QString::fromLatin1(w->metaObject()->className()) + "/" + w->objectName() : QString();
+}
+
+void press(const ui::Form &f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(f.window()->focusWidget(), key, mods);
+}
+
+// Tabs once round the window from its first control, then once back.
+void expectTabCycle(ui::Form &f, const QStringList &order) {
+  f.control(order.front())->widget()->setFocus();
+  QStringList seen{focused(f)};
+  for (qsizetype i = 0; i < order.size(); ++i) {
+    press(f, Qt::Key_Tab);
+    seen << focused(f);
+  }
+  EXPECT_EQ(seen.join(' ').toStdString(),
+            (order + QStringList{order.front()}).join(' ').toStdString())
+      << "Tab from the last control wraps";
+  press(f, Qt::Key_Backtab);
+  EXPECT_EQ(focused(f).toStdString(), order.back().toStdString());
+}
+
+TEST(Keyboard, TabFollowsDesignOrderOrTheWindowsOwnAndStaysInTheWindow) {
+  const QStringList design{"Text1", "Text2", "Combo1", "Check1", "CmdOK", "CmdCancel"};
+  // The listed controls follow the first of them; Check1 keeps its place.
+  const QStringList own{"Check1", "Combo1", "Text2", "CmdCancel", "Text1", "CmdOK"};
+  for (const bool ownOrder : {false, true}) {
+    SCOPED_TRACE(ownOrder ? "own order" : "design order");
+    KeyForm top;
+    top.ownOrder = ownOrder;
+    top.show();
+    expectTabCycle(top, ownOrder ? own : design);
+
+    // In a hosted window Tab goes round that window, never into the frame.
+    KeyFrame frame;
+    KeyChild child(frame);
+    child.ownOrder = ownOrder;
+    child.show();
+    expectTabCycle(child, ownOrder ? own : design);
+    frame.unload();
+  }
+}
+
+TEST(Keyboard, EnterAndReturnClickTheFocusedButton) {
+  KeyForm f;
+  f.show();
+  f.CmdOK->setFocus();
+  press(f, Qt::Key_Return);
+  press(f, Qt::Key_Enter, Qt::KeypadModifier);
+  press(f, Qt::Key_Space);
+  EXPECT_EQ(f.oks, 3);
+  press(f, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(f.oks, 3) << "a modified Enter is left to shortcuts";
+
+  // A button whose click unloads its window.
+  f.CmdCancel->setFocus();
+  press(f, Qt::Key_Return);
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(Keyboard, EscapeChangesNothing) {
+  KeyForm top;
+  top.show();
+  KeyFrame frame;
+  KeyChild child(frame);
+  child.show();
+  for (ui::Form *f : {static_cast<ui::Form *>(&top), static_cast<ui::Form *>(&child)}) {
+    auto &keys = dynamic_cast<KeyControls &>(*f);
+    for (const QString name : {"Text1", "Combo1", "Check1", "CmdOK", "CmdCancel"}) {
+      SCOPED_TRACE(qPrintable(f->name() + " " + name));
+      f->control(name)->widget()->setFocus();
+      press(*f, Qt::Key_Escape);
+      EXPECT_TRUE(f->isLoaded());
+      EXPECT_TRUE(f->window()->isVisible());
+      EXPECT_EQ(focused(*f).toStdString(), name.toStdString());
+    }
+    EXPECT_EQ(keys.oks, 0);
+    EXPECT_EQ(keys.Text1->text(), "one");
+    EXPECT_EQ(keys.Combo1->text(), "three");
+    EXPECT_EQ(keys.Check1->value(), 0);
+  }
+  EXPECT_TRUE(frame.isLoaded());
+  frame.unload();
+}
+
+} // namespace
