@@ -16,6 +16,8 @@
 #include "scheduling/appointments_window.h"
 #include "scheduling/holidays_window.h"
 
+#include <vector>
+
 namespace app {
 
 struct Forms {
@@ -37,6 +39,8 @@ struct Forms {
 };
 
 Forms &forms();
+// Every window object, the frame first: for code that treats all windows alike.
+std::vector<ui::Form *> allForms();
 // Tests start from fresh window objects; main releases them before Qt goes.
 void resetForms();
 void releaseForms();
