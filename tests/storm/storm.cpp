@@ -142,6 +142,10 @@ void Storm::noteProblem(const QString &p) {
 
 void Storm::log(const QString &event) {
   log_.push_back(QStringLiteral("#%1 %2").arg(step_).arg(event).toStdString());
+  // CLINOVA_STORM_VERBOSE=1 prints every event as it goes, for a replay.
+  static const bool verbose = qEnvironmentVariableIntValue("CLINOVA_STORM_VERBOSE") != 0;
+  if (verbose)
+    std::fprintf(stderr, "%s\n", log_.back().c_str());
   if (log_.size() > 20)
     log_.pop_front();
 }
@@ -149,7 +153,8 @@ void Storm::log(const QString &event) {
 std::string Storm::recent() const {
   std::string s = "storm seed " + std::to_string(seed_) +
                   " (replay: CLINOVA_STORM_SEED=" + std::to_string(seed_) +
-                  " CLINOVA_STORM_EVENTS=" + std::to_string(step_ + 1) + "), last events:";
+                  " CLINOVA_STORM_EVENTS=" + std::to_string(step_ + 1) +
+                  (hint_.empty() ? "" : " " + hint_) + "), last events:";
   for (const std::string &e : log_)
     s += "\n  " + e;
   return s;
@@ -542,10 +547,17 @@ void Storm::windowState() {
   ui::Form *f = randomOpenForm();
   if (!f)
     return;
-  static const char *names[] = {"minimize", "maximize", "restore"};
-  const int s = pick(3);
-  log(QStringLiteral("%1 %2").arg(QLatin1String(names[s]), f->name()));
   QWidget *w = f->window();
+  static const char *names[] = {"minimize", "maximize", "restore"};
+  const int s = pick(4);
+  if (s == 3) {
+    // A border dragged: from next to nothing to larger than the screen.
+    const QSize size(1 + pick(2000), 1 + pick(1500));
+    log(QStringLiteral("resize %1 to %2x%3").arg(f->name()).arg(size.width()).arg(size.height()));
+    w->resize(size);
+    return;
+  }
+  log(QStringLiteral("%1 %2").arg(QLatin1String(names[s]), f->name()));
   s == 0 ? w->showMinimized() : s == 1 ? w->showMaximized() : w->showNormal();
 }
 

@@ -48,6 +48,8 @@ public:
   int reloads() const { return reloads_; }
   int messages() const { return messages_; }
   int sent() const { return step_; }
+  // Added to the replay line: how to pick the test that ran this storm.
+  void setReplayHint(std::string hint) { hint_ = std::move(hint); }
 
   // Each run of the storm sees the message boxes the program shows.
   void noteMessage() { ++messages_; }
@@ -89,6 +91,7 @@ private:
   int messages_ = 0;
   int endsSeen_ = 0;
   std::deque<std::string> log_;
+  std::string hint_;
   QStringList problems_;
 };
 

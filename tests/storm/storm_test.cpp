@@ -1,10 +1,12 @@
 // Input storms against every window, under the sanitizers. Seeds are fixed;
-// CLINOVA_STORM_SEED replays one seed, CLINOVA_STORM_EVENTS sets the length.
+// CLINOVA_STORM_SEED replays one seed, CLINOVA_STORM_EVENTS sets the length,
+// CLINOVA_STORM_VERBOSE=1 prints every event.
 #include "storm.h"
 
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "platform/shell.h"
 #include "ui/msgbox.h"
 
@@ -51,6 +53,8 @@ protected:
   // One storm; the seed and its last events go with every failure.
   void storm(std::uint32_t seed, int events) {
     storm::Storm s(seed);
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    s.setReplayHint(std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name());
     ui::setMsgBoxHandler([&s](const QString &, const QString &) { s.noteMessage(); });
     std::printf("storm seed %u: %d events\n", seed, events);
     s.run(events);
@@ -88,6 +92,17 @@ TEST_F(StormTest, RandomInputToEveryWindow) {
   }
   for (std::uint32_t seed : {1u, 2u, 3u})
     storm(seed, events);
+}
+
+// The same on a screen narrower than the patient window, where the window
+// opens maximized and the frame shows its own record buttons.
+TEST_F(StormTest, RandomInputOnANarrowScreen) {
+  platform::setScreen(std::make_unique<platform::FixedScreen>(9600, 7200));
+  struct Restore {
+    ~Restore() { platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360)); }
+  } restore;
+  storm(static_cast<std::uint32_t>(envInt("CLINOVA_STORM_SEED", 4)),
+        envInt("CLINOVA_STORM_EVENTS", 1500));
 }
 
 // Opening and closing every window many times leaves no window and nothing
