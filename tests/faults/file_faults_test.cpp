@@ -82,7 +82,7 @@ const Fault kFaults[] = {
        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
        return dir;
      },
-     "", true},
+     "Permission denied", true},
     {"a file where the folder should be",
      [](const QString &root) {
        put(root + "/plain-file", "I am a file");
@@ -161,8 +161,15 @@ TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
       QFile probe(*windir + "/probe");
       if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        std::printf("skipped \"%s\": permissions do not stop this user\n", fault.name);
-        continue;
+        // Permissions do not stop this user (root): the system's own
+        // read-only folder stands in, if it refuses this user too.
+        QFile sys("/sys/.clinova-probe");
+        if (sys.open(QIODevice::WriteOnly)) {
+          sys.remove();
+          std::printf("skipped \"%s\": permissions do not stop this user\n", fault.name);
+          continue;
+        }
+        qputenv("Windir", "/sys");
       }
     }
     if (fault.diskRoom >= 0)
