@@ -28,6 +28,10 @@
 #define STORM_SANITIZER_CALLBACK 1
 #endif
 
+// UBSan ends the process without the death callback unless it aborts, and
+// an abort prints the storm's last events (see onAbort); with its stack.
+extern "C" const char *__ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
 namespace storm {
 
 namespace {

@@ -56,7 +56,8 @@ protected:
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     s.setReplayHint(std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name());
     ui::setMsgBoxHandler([&s](const QString &, const QString &) { s.noteMessage(); });
-    std::printf("storm seed %u: %d events\n", seed, events);
+    // On stderr, unbuffered: the seed is in the log whatever happens next.
+    std::fprintf(stderr, "storm seed %u: %d events\n", seed, events);
     s.run(events);
     std::printf("storm seed %u: %d events sent, %d reloads, %d messages, %lld programs asked to "
                 "start\n",
