@@ -116,9 +116,12 @@ void settle() {
   flushDeletes();
 }
 
+// The innermost window holding `w`: hosted windows before the frame (listed first).
 const ui::Form *formOf(const QWidget *w) {
-  for (ui::Form *f : app::allForms())
-    if (f->isLoaded() && f->window() && (f->window() == w || f->window()->isAncestorOf(w)))
+  const std::vector<ui::Form *> forms = app::allForms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if (ui::Form *f = *it;
+        f->isLoaded() && f->window() && (f->window() == w || f->window()->isAncestorOf(w)))
       return f;
   return nullptr;
 }

@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(StormTest, RandomInputToEveryWindow) {
-  const int events = envInt("CLINOVA_STORM_EVENTS", 1500);
+  const int events = envInt("CLINOVA_STORM_EVENTS", 3000);
   if (const int seed = envInt("CLINOVA_STORM_SEED", 0)) {
     storm(static_cast<std::uint32_t>(seed), events);
     return;
@@ -103,7 +103,7 @@ TEST_F(StormTest, RandomInputOnANarrowScreen) {
     ~Restore() { platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360)); }
   } restore;
   storm(static_cast<std::uint32_t>(envInt("CLINOVA_STORM_SEED", 4)),
-        envInt("CLINOVA_STORM_EVENTS", 1500));
+        envInt("CLINOVA_STORM_EVENTS", 3000));
 }
 
 // Opening and closing every window many times leaves no window and nothing
