@@ -1,12 +1,20 @@
 // Every window opened and closed, over and over: the time of one open and
 // close per window, and whether memory settles. Runs in a process of its own
 // so the peak resident size is this loop's alone.
+//
+// For hunting what a round keeps: CLINOVA_BENCH_ONLY=<window name> cycles one
+// window, CLINOVA_BENCH_ROUNDS=<n> sets the rounds, CLINOVA_BENCH_TRACE=1
+// prints the heap in use every 100 rounds, and CLINOVA_BENCH_EXIT_EARLY=1
+// ends the process right after the rounds (under heaptrack, what is "leaked"
+// then is what the rounds kept).
 #include "app/forms.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -54,19 +62,31 @@ void OpenCloseEveryWindow(benchmark::State &state) {
   std::vector<double> seconds(forms.size());
   long peakAfterFirst = 0, rssAfterFirst = 0;
   int round = 0;
+  const QString only = qEnvironmentVariable("CLINOVA_BENCH_ONLY");
+  const bool trace = qEnvironmentVariableIsSet("CLINOVA_BENCH_TRACE");
+  const bool exitEarly = qEnvironmentVariableIsSet("CLINOVA_BENCH_EXIT_EARLY");
   for (auto _ : state) {
     for (std::size_t i = 0; i < forms.size(); ++i) {
+      if (!only.isEmpty() && forms[i]->name() != only)
+        continue;
       const auto t0 = Clock::now();
       forms[i]->show();
       settle();
       closeAll();
       seconds[i] += std::chrono::duration<double>(Clock::now() - t0).count();
     }
+    if (trace && round % 100 == 0) {
+      const struct mallinfo2 m = mallinfo2();
+      std::printf("round %d: heap in use %zu kB, resident %ld kB\n", round, m.uordblks / 1024,
+                  rssKb());
+    }
     if (++round == 10) {
       peakAfterFirst = peakRssKb();
       rssAfterFirst = rssKb();
     }
   }
+  if (exitEarly)
+    _exit(0); // what is still allocated now is what the rounds kept
   const long peakAfterLast = peakRssKb(), rssAfterLast = rssKb();
   for (std::size_t i = 0; i < forms.size(); ++i)
     state.counters[forms[i]->name().toStdString() + "_ms"] =
@@ -84,6 +104,10 @@ void OpenCloseEveryWindow(benchmark::State &state) {
   settle();
 }
 
-BENCHMARK(OpenCloseEveryWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCloseEveryWindow)
+    ->Iterations(std::getenv("CLINOVA_BENCH_ROUNDS")
+                     ? std::atoi(std::getenv("CLINOVA_BENCH_ROUNDS"))
+                     : 1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
