@@ -77,8 +77,9 @@ void OpenCloseEveryWindow(benchmark::State &state) {
     }
     if (trace && round % 100 == 0) {
       const struct mallinfo2 m = mallinfo2();
-      std::printf("round %d: heap in use %zu kB, resident %ld kB\n", round, m.uordblks / 1024,
-                  rssKb());
+      std::printf("round %d: heap in use %zu kB, resident %ld kB, widgets %lld\n", round,
+                  m.uordblks / 1024, rssKb(),
+                  static_cast<long long>(QApplication::allWidgets().size()));
     }
     if (++round == 10) {
       peakAfterFirst = peakRssKb();
