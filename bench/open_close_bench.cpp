@@ -77,9 +77,10 @@ void OpenCloseEveryWindow(benchmark::State &state) {
     }
     if (trace && round % 100 == 0) {
       const struct mallinfo2 m = mallinfo2();
-      std::printf("round %d: heap in use %zu kB, resident %ld kB, widgets %lld\n", round,
-                  m.uordblks / 1024, rssKb(),
-                  static_cast<long long>(QApplication::allWidgets().size()));
+      std::printf("round %d: heap in use %zu kB, resident %ld kB, widgets %lld, windows %lld\n",
+                  round, m.uordblks / 1024, rssKb(),
+                  static_cast<long long>(QApplication::allWidgets().size()),
+                  static_cast<long long>(QGuiApplication::allWindows().size()));
     }
     if (++round == 10) {
       peakAfterFirst = peakRssKb();
