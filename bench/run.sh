@@ -5,8 +5,8 @@
 #
 # Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
 # repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
-# SKIP_PAINT=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 to leave a part out; IDLE_SECONDS
-# (default 30) for the idle measurement.
+# SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 to leave a
+# part out; IDLE_SECONDS (default 30) for the idle measurement.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -126,6 +126,14 @@ if [ "${SKIP_PAINT:-0}" != 1 ]; then
       }
     }' "$csv"
   rm -f "$csv"
+  echo
+fi
+
+# ---- every window opened and closed 1,000 times -----------------------------
+if [ "${SKIP_OPEN_CLOSE:-0}" != 1 ] && [ -x "$build/bench/bench_open_close" ]; then
+  echo "== open and close every window, 1,000 times"
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/bench_open_close" \
+    --benchmark_counters_tabular=true || echo "run.sh: bench_open_close failed" >&2
   echo
 fi
 

@@ -17,6 +17,8 @@
 #include "scheduling/appointments_window.h"
 #include "scheduling/holidays_window.h"
 
+#include <vector>
+
 namespace app {
 
 struct Forms {
@@ -38,7 +40,7 @@ struct Forms {
 };
 
 Forms &forms();
-// Every window of the program, the frame first.
+// Every window object, the frame first: for code that treats all windows alike.
 std::vector<ui::Form *> allForms();
 // Tests start from fresh window objects; main releases them before Qt goes.
 void resetForms();

@@ -1,5 +1,7 @@
 #include "platform/windows_dir.h"
 
+#include "platform/seam.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -37,8 +39,10 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
   if (target.isDir() && !target.isSymLink())
     return fail(QStringLiteral("it is a directory"));
   const QFileInfo folder(target.absolutePath());
-  if (!folder.isDir())
+  if (!folder.exists())
     return fail(QStringLiteral("the folder %1 does not exist").arg(folder.filePath()));
+  if (!folder.isDir())
+    return fail(QStringLiteral("%1 is not a folder").arg(folder.filePath()));
 
   // A temporary file beside the target, renamed over it: rename() replaces a
   // link at that name instead of following it.
@@ -46,8 +50,9 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
                       QStringLiteral("/.%1.XXXXXX").arg(target.fileName()));
   if (!file.open())
     return fail(file.errorString());
-  if (file.write(bytes) != bytes.size() || !file.flush())
-    return fail(file.errorString());
+  QString reason;
+  if (!fileWriter().write(file, bytes, reason))
+    return fail(reason); // the temporary file goes with `file`
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   file.close();
   if (::rename(QFile::encodeName(file.fileName()).constData(),
@@ -56,5 +61,26 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes) {
   file.setAutoRemove(false); // it is the target now
   return {true, {}};
 }
+
+bool DiskWriter::write(QFileDevice &file, const QByteArray &bytes, QString &reason) {
+  if (file.write(bytes) == bytes.size() && file.flush())
+    return true;
+  reason = file.errorString();
+  return false;
+}
+
+bool FullDiskWriter::write(QFileDevice &file, const QByteArray &bytes, QString &reason) {
+  ++attempts;
+  if (bytes.size() <= room_)
+    return DiskWriter().write(file, bytes, reason);
+  file.write(bytes.left(room_));
+  file.flush();
+  reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+  return false;
+}
+
+using WriterSeam = Seam<FileWriter, DiskWriter>;
+FileWriter &fileWriter() { return WriterSeam::get(); }
+void setFileWriter(std::unique_ptr<FileWriter> w) { WriterSeam::set(std::move(w)); }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class QFileDevice;
 
 namespace platform {
 
@@ -16,8 +19,38 @@ struct WriteResult {
 };
 
 // Writes `bytes` to a temporary file in the target's folder and renames it
-// into place. Refuses a target that is a directory or a link (never writes
-// through a link); any failure leaves the target as it was.
+// into place. Refuses a target that is a directory; a link at the name is
+// replaced, never written through. Any failure leaves the target as it was
+// and no temporary file behind.
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// How the bytes reach the open temporary file. The disk's own writer unless a
+// test puts in one that fails part way, as a full disk does.
+class FileWriter {
+public:
+  virtual ~FileWriter() = default;
+  // False, with the reason, when not all the bytes could be written.
+  virtual bool write(QFileDevice &file, const QByteArray &bytes, QString &reason) = 0;
+};
+
+class DiskWriter : public FileWriter {
+public:
+  bool write(QFileDevice &file, const QByteArray &bytes, QString &reason) override;
+};
+
+// Test double: writes the first `room` bytes of each file, then reports the
+// disk full.
+class FullDiskWriter : public FileWriter {
+public:
+  explicit FullDiskWriter(qint64 room) : room_(room) {}
+  bool write(QFileDevice &file, const QByteArray &bytes, QString &reason) override;
+  int attempts = 0;
+
+private:
+  qint64 room_;
+};
+
+FileWriter &fileWriter();
+void setFileWriter(std::unique_ptr<FileWriter> w);
 
 } // namespace platform

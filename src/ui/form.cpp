@@ -142,6 +142,15 @@ void Form::unload() {
 
 void Form::destroyWindow() {
   loaded_ = false;
+  // Once the window is going its handlers stay quiet, even as its widgets lose
+  // the focus on their way out; from the destructor they would run on a
+  // window object already half destroyed.
+  for (auto &c : controls_) {
+    c->onClick = c->onDblClick = c->onGotFocus = c->onLostFocus = c->onChange = nullptr;
+    c->onMouseMove = nullptr;
+    if (auto *t = dynamic_cast<Timer *>(c.get()))
+      t->onTimer = nullptr;
+  }
   if (host_) {
     host_->release(*this);
     host_ = nullptr;

@@ -1,0 +1,246 @@
+// The two files the program writes into the Windows folder, the features page
+// and the tune, against every way that folder can let it down: each fault is
+// one message naming the path and the reason, leaves nothing partial, writes
+// nothing outside the chosen folder, and the program goes on.
+#include "../patient/patient_fixture.h"
+#include "platform/audio_engine.h"
+#include "platform/media_player.h"
+#include "platform/resources.h"
+#include "platform/windows_dir.h"
+#include "ui/msgbox.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+QByteArray contents(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Every entry under `root` (links not followed) with its bytes.
+std::map<QString, QByteArray> snapshot(const QString &root) {
+  std::map<QString, QByteArray> all;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info = it.nextFileInfo();
+    all[info.filePath()] = info.isSymLink() ? "link to " + QFile::encodeName(info.symLinkTarget())
+                           : info.isDir()   ? QByteArray("folder")
+                                            : contents(info.filePath());
+  }
+  return all;
+}
+
+struct EnvGuard {
+  explicit EnvGuard(const char *n)
+      : name(n), had(qEnvironmentVariableIsSet(n)), value(qgetenv(n)) {}
+  ~EnvGuard() { had ? qputenv(name, value) : qunsetenv(name); }
+  const char *name;
+  bool had;
+  QByteArray value;
+};
+
+const char *const kFiles[] = {"Features.html", "mm.mid"};
+
+struct Fault {
+  const char *name;
+  // Lays out the case under `root`; the Windir value, or none to leave it unset.
+  std::function<std::optional<QString>(const QString &root)> arrange;
+  // What the message gives as the reason; null where the file is written.
+  const char *reason;
+  bool needsPermissions = false; // skipped where this user writes anywhere
+  qint64 diskRoom = -1;          // >= 0: the disk is full after so many bytes
+};
+
+QString makeDir(const QString &path) {
+  QDir().mkpath(path);
+  return path;
+}
+
+const Fault kFaults[] = {
+    {"Windir unset: the application data folder", [](const QString &) { return std::nullopt; },
+     nullptr},
+    {"Windir empty: the application data folder",
+     [](const QString &) { return std::optional<QString>(QString()); }, nullptr},
+    {"a missing folder", [](const QString &root) { return root + "/no/such/folder"; },
+     "does not exist"},
+    {"a read-only folder",
+     [](const QString &root) {
+       const QString dir = makeDir(root + "/readonly");
+       QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+       return dir;
+     },
+     "Permission denied", true},
+    {"a file where the folder should be",
+     [](const QString &root) {
+       put(root + "/plain-file", "I am a file");
+       return root + "/plain-file";
+     },
+     "is not a folder"},
+    {"a link to nowhere as the folder",
+     [](const QString &root) {
+       QFile::link(root + "/gone", root + "/folder-link");
+       return root + "/folder-link";
+     },
+     "does not exist"},
+    {"a directory where the file goes",
+     [](const QString &root) {
+       const QString dir = makeDir(root + "/win");
+       for (const char *f : kFiles)
+         makeDir(dir + "/" + f);
+       return dir;
+     },
+     "it is a directory"},
+    {"a dangling link where the file goes",
+     [](const QString &root) {
+       const QString dir = makeDir(root + "/win");
+       for (const char *f : kFiles)
+         QFile::link(root + "/target-" + f, dir + "/" + f);
+       return dir;
+     },
+     nullptr},
+    {"the disk fills half way, over an older copy",
+     [](const QString &root) {
+       const QString dir = makeDir(root + "/win");
+       for (const char *f : kFiles)
+         put(dir + "/" + f, "older copy");
+       return dir;
+     },
+     "No space left on device", false, 100},
+};
+
+class FileFaults : public PatientWindowTest {
+protected:
+  void SetUp() override {
+    platform::audioEngine().setManualRendering(true);
+    ui::setMsgBoxHandler([this](const QString &prompt, const QString &) { messages << prompt; });
+  }
+  void TearDown() override {
+    ui::setMsgBoxHandler(nullptr);
+    platform::setFileWriter(std::make_unique<platform::DiskWriter>());
+    PatientWindowTest::TearDown();
+  }
+  QStringList messages;
+};
+
+TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
+  EnvGuard windirGuard("Windir"), dataGuard("XDG_DATA_HOME");
+  const QByteArray page = platform::loadResData(platform::ResFeatures);
+  const QByteArray tune = platform::loadResData(platform::ResTune);
+  ASSERT_GT(page.size(), 100);
+  ASSERT_GT(tune.size(), 100);
+
+  for (const Fault &fault : kFaults) {
+    SCOPED_TRACE(fault.name);
+    QTemporaryDir top;
+    const QString root = top.path() + "/root";
+    makeDir(root);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(top.path() + "/data"));
+    const std::optional<QString> windir = fault.arrange(root);
+    windir ? qputenv("Windir", QFile::encodeName(*windir)) : qunsetenv("Windir");
+    struct Restore {
+      QString dir;
+      ~Restore() {
+        if (!dir.isEmpty())
+          QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      }
+    } restore{windir ? *windir : QString()};
+    if (fault.needsPermissions) {
+      QFile probe(*windir + "/probe");
+      if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        // Permissions do not stop this user (root): the system's own
+        // read-only folder stands in, if it refuses this user too.
+        QFile sys("/sys/.clinova-probe");
+        if (sys.open(QIODevice::WriteOnly)) {
+          sys.remove();
+          std::printf("skipped \"%s\": permissions do not stop this user\n", fault.name);
+          continue;
+        }
+        qputenv("Windir", "/sys");
+      }
+    }
+    if (fault.diskRoom >= 0)
+      platform::setFileWriter(std::make_unique<platform::FullDiskWriter>(fault.diskRoom));
+    const auto before = snapshot(top.path());
+    const QString folder = platform::windowsDir();
+    const QString pagePath = platform::windowsPath("Features.html");
+    const QString tunePath = platform::windowsPath("mm.mid");
+
+    // The features page, as the features window writes it.
+    const platform::WriteResult r = platform::writeFileAtomically(pagePath, page);
+    // The tune, through the patient window's command.
+    messages.clear();
+    open();
+    form1().PSecretariesPassTime_Click();
+    platform::setFileWriter(std::make_unique<platform::DiskWriter>());
+
+    if (!fault.reason) {
+      EXPECT_TRUE(r.ok) << r.error.toStdString();
+      EXPECT_EQ(messages, QStringList());
+      EXPECT_EQ(contents(pagePath), page);
+      EXPECT_EQ(contents(tunePath), tune);
+      EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
+      EXPECT_EQ(form1().MediaPlayer1->fileName(), tunePath);
+    } else {
+      const QString pagePrefix = "Cannot write " + pagePath + ": ";
+      const QString tunePrefix = "Cannot write " + tunePath + ": ";
+      EXPECT_FALSE(r.ok);
+      EXPECT_TRUE(r.error.startsWith(pagePrefix)) << r.error.toStdString();
+      EXPECT_GT(r.error.size(), pagePrefix.size()) << "no reason given";
+      EXPECT_TRUE(r.error.contains(fault.reason)) << r.error.toStdString();
+      ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+      EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
+      EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
+      // The music section does not start.
+      EXPECT_TRUE(form1().MediaPlayer1->fileName().isEmpty());
+      EXPECT_NE(form1().children().front(), form1().FrameSecretaries.get());
+      // Nothing partial where the files go: what was there stays as it was.
+      for (const QString &path : {pagePath, tunePath}) {
+        const auto was = before.find(path);
+        if (was == before.end()) {
+          EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+        } else if (QFileInfo(path).isFile()) {
+          EXPECT_EQ(contents(path), was->second) << path.toStdString();
+        }
+      }
+    }
+
+    // Nothing written anywhere but the two files in the chosen folder.
+    auto after = snapshot(top.path());
+    for (const QString &path : {pagePath, tunePath})
+      if (fault.reason == nullptr)
+        after.erase(path);
+    for (const auto &[path, bytes] : after) {
+      const auto was = before.find(path);
+      const bool madeByWindowsDir = !windir.has_value() || windir->isEmpty();
+      if (was == before.end() && madeByWindowsDir && folder.startsWith(path))
+        continue; // the application data folder itself, made on first use
+      EXPECT_TRUE(was != before.end() && was->second == bytes) << "changed: " << path.toStdString();
+    }
+
+    // The program goes on: with the folder put right, the music starts.
+    const QString good = makeDir(top.path() + "/good");
+    qputenv("Windir", QFile::encodeName(good));
+    messages.clear();
+    form1().PSecretariesPassTime_Click();
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(contents(good + "/mm.mid"), tune);
+    EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
+    form1().MediaPlayer1->stop();
+  }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// Faults the storms found, each as the shortest way to show it. They show
+// under the sanitizers of the test build.
+#include "app/forms.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Dropping the windows while a box of the hosted patient window has the focus:
+// taking the window out of the frame moves the focus, and the box's LostFocus
+// handler ran on a window object already half destroyed (storm seed 202).
+TEST(StormRegressions, WindowsDroppedWhileABoxOfTheHostedWindowHasTheFocus) {
+  app::resetForms();
+  Form1 &f = app::forms().Form1;
+  f.show();
+  settle();
+  app::forms().MDIForm1.window()->activateWindow();
+  settle();
+  f.ComboCity->setFocus();
+  settle();
+  ASSERT_TRUE(f.CmdCityDistrictEdit(0).visible()) << "the box did not get the focus";
+  app::resetForms();
+  settle();
+  EXPECT_FALSE(app::forms().Form1.isLoaded());
+}
+
+// The same for a plain unload: once the window is going, its handlers stay
+// quiet even as its widgets lose the focus.
+TEST(StormRegressions, AnUnloadingWindowRunsNoHandlersOfItsControls) {
+  app::resetForms();
+  Form1 &f = app::forms().Form1;
+  f.show();
+  settle();
+  app::forms().MDIForm1.window()->activateWindow();
+  settle();
+  f.ComboCity->setFocus();
+  settle();
+  ASSERT_TRUE(f.CmdCityDistrictEdit(0).visible());
+  int lost = 0;
+  f.ComboCity->onLostFocus = [&lost] { ++lost; };
+  f.unload();
+  settle();
+  EXPECT_EQ(lost, 0);
+  app::resetForms();
+  settle();
+}
+
+} // namespace
