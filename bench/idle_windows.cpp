@@ -1,15 +1,14 @@
 // Idle CPU of the program with the patient, holidays and promotion windows
-// open: real clock, real timers, the program's own style. Opens the windows
+// open (and, with IDLE_TUNE=1, the tune playing): real clock, real timers,
+// the program's own style. Opens the windows
 // as the commands do, lets the event loop run for IDLE_SECONDS (default 30)
 // and prints the process's CPU time as a share of one core.
 #include "app/forms.h"
+#include "app/look.h"
 #include "platform/sound_player.h"
-#include "ui/accessibility.h"
-#include "ui/font.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +27,7 @@ double cpuSeconds() {
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  ui::installFontSubstitutes();
-  ui::installAccessibility();
+  app::installLook();
   // The sounds of the commands are not part of idling.
   platform::setSoundPlayer(std::make_unique<platform::SilentSoundPlayer>());
   const int seconds = qEnvironmentVariableIntValue("IDLE_SECONDS") > 0
@@ -41,6 +38,9 @@ int main(int argc, char **argv) {
   f.Form1.show();
   f.Form1.PHolidaysandNonAvailableDates_Click();
   f.Form1.PAbout_Click();
+  // IDLE_TUNE=1: the same while the waiting-room tune plays.
+  if (qEnvironmentVariableIntValue("IDLE_TUNE") == 1)
+    f.Form1.PSecretariesPassTime_Click();
 
   double cpuStart = 0;
   QElapsedTimer wall;

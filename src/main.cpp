@@ -1,14 +1,12 @@
 // ClinovaDemo: the splash, then the frame with the patient window.
 #include "app/forms.h"
-#include "ui/accessibility.h"
-#include "ui/font.h"
+#include "app/look.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -55,11 +53,7 @@ public:
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  // Lets the desktop match the windows with the installed menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("example.tessalyworks.ClinovaDemo"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  ui::installFontSubstitutes();
-  ui::installAccessibility();
+  app::installLook();
 
   app::forms().Form3.show();
   if (!qEnvironmentVariableIsEmpty("CLINOVA_EXIT_AFTER_FIRST_PAINT"))

@@ -1,5 +1,6 @@
 #pragma once
 // The looks the clinical windows share.
+#include "patient/sections/section_style.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -19,18 +20,13 @@ inline ui::Props dataBox(int maxLength = 0) {
   return {.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .maxLength = maxLength};
 }
 
-// A free-text box of several lines with a vertical scroll bar.
-inline ui::Props memoBox(bool scrollBoth = false) {
-  ui::Props p{.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
-  p.scrollBoth = scrollBoth;
-  return p;
-}
+// The patient window's free-text boxes.
+using section_style::memoBox;
 
-// A picture-only button: its meaning is in the tooltip; only a button with a
+// A picture-only button on the window's own background: only a button with a
 // handler of its own shows the hand.
 inline ui::Props pictureButton(const char *picture, const char *tip, bool acts = false) {
-  return {
-      .toolTip = QString::fromLatin1(tip), .picture = QString::fromLatin1(picture), .hand = acts};
+  return section_style::pictureButton(picture, tip, acts, ui::buttonFace());
 }
 
 // The lettered OK / Cancel / printer buttons: a dark plate with light words,

@@ -1,5 +1,6 @@
 // The patient window's menus, toolbar and section buttons reach their
 // commands; the address book and the help and about sounds.
+#include "../program_fixture.h"
 #include "app/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -17,28 +18,8 @@
 
 namespace {
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ProgramTest {
 protected:
-  void SetUp() override {
-    qputenv("Windir", windir.path().toLocal8Bit());
-    auto recording = std::make_unique<platform::RecordingShell>();
-    shell = recording.get();
-    platform::setShell(std::move(recording));
-    ui::setMsgBoxHandler([this](const QString &prompt, const QString &title) {
-      messages.append(prompt);
-      titles.append(title);
-    });
-    app::resetForms();
-    form1().show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    app::resetForms();
-    ui::setMsgBoxHandler({});
-    platform::setShell(std::make_unique<platform::DesktopShell>());
-    qunsetenv("Windir");
-  }
-  static Form1 &form1() { return app::forms().Form1; }
   static platform::RecordingSoundPlayer &sounds() {
     return static_cast<platform::RecordingSoundPlayer &>(platform::soundPlayer());
   }
@@ -60,10 +41,6 @@ protected:
     return {&f.Form4,  &f.Form5,  &f.Form7,  &f.Form8,  &f.Form10, &f.Form16,
             &f.Form21, &f.Form29, &f.Form32, &f.Form33, &f.Form38};
   }
-
-  QTemporaryDir windir;
-  platform::RecordingShell *shell = nullptr;
-  QStringList messages, titles;
 };
 
 // A window of the current set of windows (tests make a fresh set often).

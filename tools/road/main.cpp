@@ -4,14 +4,12 @@
 //
 //   clinova-road [FOLDER]     (default: build/screenshots)
 #include "app/forms.h"
+#include "app/look.h"
 #include "road/road.h"
-#include "ui/accessibility.h"
-#include "ui/font.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -60,9 +58,7 @@ int walk(const QString &folder) {
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  ui::installFontSubstitutes();
-  ui::installAccessibility();
+  app::installLook();
   const QString folder =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
 

@@ -26,8 +26,12 @@ inline ui::Props dataBox(int maxLength = 0, ui::Font font = ui::Font{}) {
       .font = font, .foreColor = ui::kNavy, .backColor = QColor(Qt::white), .maxLength = maxLength};
 }
 
-inline ui::Props memoBox() {
-  return {.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
+// A free-text box of several lines with a vertical scroll bar (and, with
+// `scrollBoth`, a horizontal one, lines not wrapped).
+inline ui::Props memoBox(bool scrollBoth = false) {
+  ui::Props p{.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
+  p.scrollBoth = scrollBoth;
+  return p;
 }
 
 // A picture-only button: its meaning is in the tooltip; `acts` gives it the
