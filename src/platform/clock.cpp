@@ -30,8 +30,17 @@ float elapsedSince(QVariant &since, float now) {
 }
 
 float SystemClock::secondsSinceMidnight() const {
-  const QTime t = QTime::currentTime();
-  return static_cast<float>(t.msecsSinceStartOfDay()) / 1000.0f;
+  // The local time's offset from UTC is looked up once a minute only: asking
+  // for the local time checks the time-zone file on disk at every call, and
+  // the open windows' timers read the clock up to 60 times a second.
+  const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+  if (utc - offsetCheckedAt_ >= 60000 || utc < offsetCheckedAt_) {
+    offsetMs_ = QDateTime::fromMSecsSinceEpoch(utc).offsetFromUtc() * qint64(1000);
+    offsetCheckedAt_ = utc;
+  }
+  constexpr qint64 day = 86400000;
+  const qint64 local = ((utc + offsetMs_) % day + day) % day;
+  return static_cast<float>(local) / 1000.0f;
 }
 
 QString SystemClock::shortDate() const {

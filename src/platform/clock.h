@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -28,6 +29,10 @@ class SystemClock : public Clock {
 public:
   float secondsSinceMidnight() const override;
   QString shortDate() const override;
+
+private:
+  mutable qint64 offsetMs_ = 0;
+  mutable qint64 offsetCheckedAt_ = std::numeric_limits<qint64>::min() / 2;
 };
 
 // Test double: time moves only when told to.

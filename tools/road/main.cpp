@@ -24,6 +24,8 @@ QString slug(const QString &name) {
     s.replace(QLatin1String("--"), QLatin1String("-"));
   while (s.endsWith(QLatin1Char('-')))
     s.chop(1);
+  while (s.startsWith(QLatin1Char('-')))
+    s.remove(0, 1);
   return s;
 }
 
