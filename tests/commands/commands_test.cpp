@@ -1,6 +1,7 @@
 // The patient window's menus, toolbar and section buttons reach their
 // commands; the address book and the help and about sounds.
 #include "../program_fixture.h"
+#include "../window_checks.h"
 #include "app/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -218,6 +219,16 @@ TEST_F(CommandsTest, ToolbarAndExaminationButtonsReachTheirWindowsByMouse) {
     for (ui::Form *f : windows())
       EXPECT_EQ(f->isLoaded(), r.opens && f == r.opens()) << f->name().toStdString();
     EXPECT_EQ(passwordShown(), !r.hidesPassword);
+  }
+}
+
+TEST_F(CommandsTest, EveryWindowShowsTheHandOnlyOnButtonsThatAct) {
+  for (ui::Form *w : windows()) {
+    w->show();
+    // The promotion window's scroller thumb acts through its mouse handlers.
+    const bool promotion = w == &app::forms().Form38;
+    expectHandOnlyWhereAButtonActs(*w, promotion ? QStringList{QStringLiteral("Command1")}
+                                                 : QStringList{});
   }
 }
 
