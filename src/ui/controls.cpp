@@ -574,7 +574,10 @@ WindowedControl::~WindowedControl() {
   }
   if (widget_) {
     // The widget goes with its window; it must not call back into this control.
-    widget_->disconnect();
+    // Only this control's own connections (made with the widget as context):
+    // others, like the accessibility cache's watch for the widget's end, must
+    // stay or what they keep for the widget is never freed.
+    QObject::disconnect(widget_, nullptr, widget_, nullptr);
     if (auto *hooks = surfaceHooks(widget_)) {
       hooks->owner = nullptr;
       hooks->keeper = nullptr;

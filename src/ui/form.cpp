@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -303,6 +304,11 @@ void Form::fireResize() {
 }
 
 SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
+  // The style caches the pictures it draws under the palette's identity, and
+  // every control here resolves a palette of its own: nothing cached is ever
+  // found again once its window closes, yet each open and close would add
+  // more (and the cache keeps the keys of what it evicts). Nothing to gain.
+  QPixmapCache::setCacheLimit(0);
   auto *w = new SurfaceWidget(parent);
   w->owner = this;
   w->setAutoFillBackground(true);

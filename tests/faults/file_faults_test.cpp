@@ -1,7 +1,7 @@
 // The two files the program writes into the Windows folder, the features page
-// and the tune, against every way that folder can let it down: each fault is
-// one message naming the path and the reason, leaves nothing partial, writes
-// nothing outside the chosen folder, and the program goes on.
+// (features window) and the tune (music section), against every way that folder can let it down:
+// each fault is one message naming the path and the reason, leaves nothing partial, writes nothing
+// outside the chosen folder, and the program goes on.
 #include "../patient/patient_fixture.h"
 #include "platform/audio_engine.h"
 #include "platform/media_player.h"
@@ -132,6 +132,7 @@ protected:
     platform::setFileWriter(std::make_unique<platform::DiskWriter>());
     PatientWindowTest::TearDown();
   }
+  static Form16 &features() { return app::forms().Form16; }
   QStringList messages;
 };
 
@@ -179,17 +180,21 @@ TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
     const QString pagePath = platform::windowsPath("Features.html");
     const QString tunePath = platform::windowsPath("mm.mid");
 
-    // The features page, as the features window writes it.
-    const platform::WriteResult r = platform::writeFileAtomically(pagePath, page);
-    // The tune, through the patient window's command.
-    messages.clear();
+    // The features page and the tune, through the patient window's commands.
     open();
+    messages.clear();
+    form1().PHelp1_Click();
+    const QStringList pageMessages = messages;
+    messages.clear();
     form1().PSecretariesPassTime_Click();
     platform::setFileWriter(std::make_unique<platform::DiskWriter>());
 
     if (!fault.reason) {
-      EXPECT_TRUE(r.ok) << r.error.toStdString();
+      EXPECT_EQ(pageMessages, QStringList());
       EXPECT_EQ(messages, QStringList());
+      ASSERT_TRUE(features().isLoaded());
+      EXPECT_TRUE(features().window()->isVisible());
+      EXPECT_EQ(features().WebBrowser1->locationPath(), pagePath);
       EXPECT_EQ(contents(pagePath), page);
       EXPECT_EQ(contents(tunePath), tune);
       EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
@@ -197,10 +202,13 @@ TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
     } else {
       const QString pagePrefix = "Cannot write " + pagePath + ": ";
       const QString tunePrefix = "Cannot write " + tunePath + ": ";
-      EXPECT_FALSE(r.ok);
-      EXPECT_TRUE(r.error.startsWith(pagePrefix)) << r.error.toStdString();
-      EXPECT_GT(r.error.size(), pagePrefix.size()) << "no reason given";
-      EXPECT_TRUE(r.error.contains(fault.reason)) << r.error.toStdString();
+      ASSERT_EQ(pageMessages.size(), 1) << pageMessages.join('\n').toStdString();
+      EXPECT_TRUE(pageMessages[0].startsWith(pagePrefix)) << pageMessages[0].toStdString();
+      EXPECT_GT(pageMessages[0].size(), pagePrefix.size()) << "no reason given";
+      EXPECT_TRUE(pageMessages[0].contains(fault.reason)) << pageMessages[0].toStdString();
+      // The features window does not open.
+      EXPECT_FALSE(features().isLoaded());
+      EXPECT_EQ(features().window(), nullptr);
       ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
       EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
       EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
@@ -231,12 +239,17 @@ TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
       EXPECT_TRUE(was != before.end() && was->second == bytes) << "changed: " << path.toStdString();
     }
 
-    // The program goes on: with the folder put right, the music starts.
+    // The program goes on: with the folder put right, the features window
+    // opens and the music starts.
+    features().unload();
     const QString good = makeDir(top.path() + "/good");
     qputenv("Windir", QFile::encodeName(good));
     messages.clear();
+    form1().PHelp1_Click();
     form1().PSecretariesPassTime_Click();
     EXPECT_EQ(messages, QStringList());
+    EXPECT_TRUE(features().isLoaded());
+    EXPECT_EQ(contents(good + "/Features.html"), page);
     EXPECT_EQ(contents(good + "/mm.mid"), tune);
     EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
     form1().MediaPlayer1->stop();

@@ -106,6 +106,25 @@ TEST(Form, ObjectOutlivesUnloadAndControlsComeBackAsDesigned) {
   f.unload();
 }
 
+// What the accessibility layer made for a control's widget goes with the
+// widget; kept, every open and close of a window would keep another set.
+TEST(Form, UnloadFreesTheControlsAccessibleInterfaces) {
+  TestForm f;
+  std::vector<QAccessible::Id> ids;
+  for (int round = 0; round < 2; ++round) {
+    f.show();
+    for (QWidget *w : {static_cast<QWidget *>(f.client()), f.Text1->widget(), f.Bar->widget()}) {
+      QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+      ASSERT_NE(iface, nullptr);
+      ids.push_back(QAccessible::uniqueId(iface));
+    }
+    f.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QAccessible::Id id : ids)
+      EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "round " << round;
+  }
+}
+
 TEST(Windowless, ClicksAndAccessibilityReachLabels) {
   TestForm f;
   f.show();
