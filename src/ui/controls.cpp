@@ -56,12 +56,13 @@ void Control::zOrder() {
   repaintContainer();
 }
 
-QString Control::accessibleName() const { return toolTip_; }
+QString Control::accessibleName() const { return designName_.isEmpty() ? toolTip_ : designName_; }
 
 void Control::applyProps(const Props &p) {
   visible_ = p.visible;
   enabled_ = p.enabled;
   toolTip_ = p.toolTip;
+  designName_ = p.accessibleName;
 }
 
 void Control::repaintContainer() const {
@@ -262,6 +263,69 @@ WindowlessControl *Container::windowlessAt(QPoint pixel) const {
       return wl;
   }
   return nullptr;
+}
+
+namespace {
+
+// A caption as it is read out: no access-key marks, no trailing colon.
+QString spokenCaption(QString c) {
+  c.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  c.remove(QLatin1Char('&'));
+  c.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  c = c.simplified();
+  while (c.endsWith(QLatin1Char(':')))
+    c.chop(1);
+  return c.trimmed();
+}
+
+bool isField(const Control *c) {
+  return dynamic_cast<const TextBox *>(c) || dynamic_cast<const ComboBox *>(c) ||
+         dynamic_cast<const ListBox *>(c);
+}
+
+} // namespace
+
+void Container::nameFieldsByCaptions() {
+  // A caption sits beside or over its field; farther off it belongs to something else.
+  constexpr double slack = 60, reach = 1800;
+  for (Control *c : children_) {
+    auto *field = dynamic_cast<WindowedControl *>(c);
+    if (!field || !isField(c) || !field->widget())
+      continue;
+    QString best = field->widget()->accessibleName();
+    const bool named = !best.isEmpty();
+    const TRect f = c->rect();
+    double bestGap = reach;
+    for (Control *o : children_) {
+      auto *label = named ? nullptr : dynamic_cast<Label *>(o);
+      const QString caption = label ? spokenCaption(label->caption()) : QString();
+      if (caption.isEmpty())
+        continue;
+      const TRect r = label->rect();
+      const bool sameRow = r.top < f.top + f.height && f.top < r.top + r.height;
+      const bool sameColumn = r.left < f.left + f.width && f.left < r.left + r.width;
+      double gap;
+      // A label's box may run on under its field; where its text starts is what counts.
+      if (sameRow && r.left < f.left)
+        gap = f.left - (r.left + r.width);
+      else if (sameColumn && r.top < f.top && r.top + r.height <= f.top + slack)
+        gap = f.top - (r.top + r.height);
+      else
+        continue;
+      gap = std::max(gap, 0.0);
+      if (gap <= reach && (best.isEmpty() || gap < bestGap)) {
+        best = caption;
+        bestGap = gap;
+      }
+    }
+    if (best.isEmpty())
+      best = field->toolTip();
+    // A field alone under a frame's caption, such as a list, goes by that caption.
+    if (auto *frame = dynamic_cast<Frame *>(this); best.isEmpty() && frame)
+      best = spokenCaption(frame->caption());
+    if (!best.isEmpty())
+      field->setAccessibleName(best);
+  }
 }
 
 std::vector<WindowlessControl *> Container::windowlessChildren() const {
@@ -622,6 +686,8 @@ void WindowedControl::applyProps(const Props &p) {
   Control::applyProps(p);
   widget_->setFont(toQFont(p.font.value_or(Font{})));
   widget_->setEnabled(p.enabled);
+  if (!p.accessibleName.isEmpty())
+    setAccessibleName(p.accessibleName);
   if (!p.focusable)
     widget_->setFocusPolicy(Qt::NoFocus);
   if (!p.toolTip.isEmpty())
@@ -641,6 +707,20 @@ void WindowedControl::syncFromWidget() {
     // The layout sets the width; the height stays as designed in twips.
     rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, rect_.height};
   }
+}
+
+void WindowedControl::setAccessibleName(const QString &n) {
+  if (!widget_)
+    return;
+  widget_->setAccessibleName(n);
+  // The edit part of a combo box takes the focus, so it carries the name too.
+  if (auto *cb = qobject_cast<QComboBox *>(widget_.data()); cb && cb->lineEdit())
+    cb->lineEdit()->setAccessibleName(n);
+}
+
+QString WindowedControl::accessibleName() const {
+  const QString n = widget_ ? widget_->accessibleName() : QString();
+  return n.isEmpty() ? Control::accessibleName() : n;
 }
 
 void WindowedControl::setFocus() {
@@ -777,7 +857,9 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   });
 }
 
-QString CommandButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString CommandButton::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 void CommandButton::click() {
   if (widget_)
@@ -912,7 +994,9 @@ bool OptionButton::value() const {
 void OptionButton::setValue(bool v) {
   static_cast<QAbstractButton *>(widget_.data())->setChecked(v);
 }
-QString OptionButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString OptionButton::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
@@ -935,7 +1019,9 @@ int CheckBox::value() const {
   return static_cast<QCheckBox *>(widget_.data())->isChecked() ? 1 : 0;
 }
 void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
-QString CheckBox::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString CheckBox::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, Qt::Orientation o,
                      const Props &p)
