@@ -147,7 +147,11 @@ void Image::paint(QPainter &p) const {
   if (pixmap_.isNull())
     return;
   const QRect r = pixelRect();
-  if (stretch_)
+  // A stretched picture is drawn from its SVG at the size shown, never by
+  // scaling the bitmap made for its catalogue size.
+  if (stretch_ && !picture_.isEmpty() && pixmap_.deviceIndependentSize().toSize() != r.size())
+    p.drawPixmap(r, artPixmap(picture_, r.size()));
+  else if (stretch_)
     p.drawPixmap(r, pixmap_);
   else
     p.drawPixmap(r.topLeft(), pixmap_);
@@ -1083,10 +1087,16 @@ void PictureBox::move(double l, double t, double w, double h) {
 }
 
 void PictureBox::resizeImage() {
-  const QSize want(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
-  if (image_.size() == want)
+  // The drawing is kept at the screen's resolution, so printed text and lines
+  // stay sharp on a high-density screen; coordinates stay in logical pixels.
+  const qreal ratio = widget_ ? widget_->devicePixelRatioF() : 1.0;
+  const QSize logical(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
+  const QSize want(static_cast<int>(std::lround(logical.width() * ratio)),
+                   static_cast<int>(std::lround(logical.height() * ratio)));
+  if (image_.size() == want && image_.devicePixelRatio() == ratio)
     return;
   QImage next(want, QImage::Format_ARGB32_Premultiplied);
+  next.setDevicePixelRatio(ratio);
   next.fill(Qt::transparent);
   if (!image_.isNull()) {
     QPainter p(&next);
@@ -1094,6 +1104,8 @@ void PictureBox::resizeImage() {
   }
   image_ = std::move(next);
 }
+
+QSize PictureBox::imageSize() const { return image_.deviceIndependentSize().toSize(); }
 
 void PictureBox::setBackColor(const QColor &c) {
   back_ = c;
@@ -1119,11 +1131,17 @@ void PictureBox::cls() {
 }
 
 void PictureBox::fillRow(int row, const QColor &c) {
-  if (row < 0 || row >= image_.height())
+  // A logical row covers whole device rows, each painted in the one colour.
+  const qreal ratio = image_.devicePixelRatio();
+  const int first = static_cast<int>(std::lround(row * ratio));
+  const int last = std::min(image_.height(), static_cast<int>(std::lround((row + 1) * ratio)));
+  if (row < 0 || first >= last)
     return;
   const QRgb v = c.rgb();
-  auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
-  std::fill(line, line + image_.width(), v);
+  for (int y = first; y < last; ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+    std::fill(line, line + image_.width(), v);
+  }
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
@@ -1131,7 +1149,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
             py1 = static_cast<int>(std::floor(y1 / 15));
   const int px2 = static_cast<int>(std::floor(x2 / 15)),
             py2 = static_cast<int>(std::floor(y2 / 15));
-  if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= image_.width()) {
+  if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= imageSize().width()) {
     fillRow(py1, c);
     refresh();
     return;

@@ -431,7 +431,9 @@ public:
   QWidget *surface() const override { return widget_; }
   void move(double l, double t, double w, double h) override;
 
+  // The kept drawing, at the screen's resolution; imageSize() is in logical pixels.
   const QImage &image() const { return image_; }
+  QSize imageSize() const;
   const QPixmap &picturePixmap() const { return pictureImage_; }
   QColor backColor() const { return back_; }
   void setBackColor(const QColor &c);
