@@ -485,7 +485,8 @@ private:
 void showPictureOnly(QAbstractButton *b, const QString &picture) {
   const QPixmap pm = artPixmap(picture);
   b->setIcon(QIcon(pm));
-  b->setIconSize(pm.size());
+  // In logical pixels: the picture is rendered at the screen's pixel ratio.
+  b->setIconSize(pm.deviceIndependentSize().toSize());
   const char *kind = qobject_cast<QRadioButton *>(b) ? "QRadioButton" : "QCheckBox";
   b->setStyleSheet(QStringLiteral("%1::indicator { width: 0px; height: 0px; }"
                                   "%1 { border: 1px outset palette(mid); spacing: 0px; }"
@@ -851,7 +852,7 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   if (!p.picture.isEmpty()) {
     const QPixmap pm = artPixmap(p.picture);
     b->setIcon(QIcon(pm));
-    b->setIconSize(pm.size());
+    b->setIconSize(pm.deviceIndependentSize().toSize());
   }
   b->setAccessibleName(accessibleName());
   QObject::connect(b, &QPushButton::clicked, b, [this] {

@@ -97,6 +97,19 @@ TEST(ScreenReader, FieldsAreNamedByTheirCaptionsAndReadTheirTextAsValue) {
   for (const Case &c : cases)
     EXPECT_EQ(nameOf(c.widget), QString::fromLatin1(c.name)) << c.name;
   EXPECT_EQ(valueOf(forms.Form1.txtFields(2).widget()), QStringLiteral("Anna"));
+  // The captions read in the order the design lays them out.
+  QAccessibleInterface *frame =
+      QAccessible::queryAccessibleInterface(forms.Form1.FramePatient->widget());
+  ASSERT_NE(frame, nullptr);
+  QStringList captions;
+  for (int i = 0; i < frame->childCount(); ++i)
+    if (QAccessibleInterface *c = frame->child(i); c && c->role() == QAccessible::StaticText)
+      captions << c->text(QAccessible::Name);
+  const qsizetype first = captions.indexOf(QStringLiteral("First Name"));
+  EXPECT_GE(first, 0);
+  EXPECT_LT(first, captions.indexOf(QStringLiteral("Last Name")));
+  EXPECT_LT(captions.indexOf(QStringLiteral("Last Name")),
+            captions.indexOf(QStringLiteral("Phone No.")));
   // The edit part of a combo box takes the focus and is named like the box.
   auto *combo = static_cast<QComboBox *>(forms.Form4.Combo1->widget());
   EXPECT_EQ(nameOf(combo->lineEdit()), QStringLiteral("Category"));

@@ -109,6 +109,11 @@ void expectLayoutInTwipsAndNothingCut(const ui::Form &f) {
                               std::to_string(c->index()) + ")";
     EXPECT_EQ(w->geometry(), c->pixelRect()) << where;
     auto *b = qobject_cast<QAbstractButton *>(w);
+    // A picture keeps its design size in logical pixels and has a device
+    // pixel for each device pixel it covers.
+    if (b && !b->icon().isNull()) {
+      EXPECT_EQ(b->icon().pixmap(b->iconSize(), kRatio).size(), b->iconSize() * 2) << where;
+    }
     // A box no wider than its mark shows no caption by design.
     if (b && !b->text().isEmpty() && w->width() > 20) {
       const int room = w->width() - (qobject_cast<QPushButton *>(w) ? 4 : 16);
@@ -123,7 +128,6 @@ TEST_F(HighDensity, PatientWindow) {
   open(forms.Form1);
   forms.MDIForm1.fireActivate();
   QApplication::processEvents();
-  forms.Form1.window()->grab().save(QStringLiteral("/tmp/hidpi_form1.png"));
   expectLayoutInTwipsAndNothingCut(forms.Form1);
   expectOneColourPerDeviceRow(*forms.Form1.PictureButtom);
   expectStripOnScreen(*forms.Form1.PictureButtom);
@@ -134,7 +138,6 @@ TEST_F(HighDensity, PatientWindow) {
 TEST_F(HighDensity, ExaminationWindow) {
   app::Forms &forms = app::forms();
   open(forms.Form10);
-  forms.Form10.window()->grab().save(QStringLiteral("/tmp/hidpi_form10.png"));
   expectLayoutInTwipsAndNothingCut(forms.Form10);
   expectSharpPicture(*forms.Form10.Image1);
 }
