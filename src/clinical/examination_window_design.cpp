@@ -151,7 +151,9 @@ void Form10::designPickLists() {
   List2->addItem(QStringLiteral("Click Medications"));
   List2->addItem(QStringLiteral("Text Box"));
   listBox(List3, nullptr, {9540, 4155, 1215, 2205},
-          {.foreColor = ui::kNavy, .backColor = ui::highlight3D()});
+          {.foreColor = ui::kNavy,
+           .backColor = ui::highlight3D(),
+           .accessibleName = QStringLiteral("Dosage")});
   hScroll(HScroll1, nullptr, {7920, 6375, 2835, 195});
   HScroll1->setRange(0, 1);
   HScroll1->setValue(0);

@@ -52,7 +52,8 @@ void Form29::design() {
       {.text = QStringLiteral("Find"), .font = ui::sansBold(), .toolTip = QStringLiteral("Find")});
   button(Add, nullptr, {10365, 3360, 360, 350}, pictureButton("examwin-add", "Add"));
   button(Delete, nullptr, {10755, 3360, 360, 350}, pictureButton("examwin-delete", "Delete"));
-  listBox(List1, nullptr, {7815, 3795, 3270, 2985}, {});
+  listBox(List1, nullptr, {7815, 3795, 3270, 2985},
+          {.accessibleName = QStringLiteral("Selection List")});
   for (const char *row : {"Medical History Predefined Lists", "and Data Entry Auto Fill Works ",
                           "the same way as Examinations", "Lists. To see how they work,",
                           "Click Add Examination from the", "Main Form ( + sign in Red next to",

@@ -24,20 +24,27 @@ void Form26::design() {
     p.scrollBoth = true;
     return p;
   };
+  // The page's boxes share one frame and no captions: each gets its own name.
+  auto named = [](ui::Props p, const char *name) {
+    p.accessibleName = QString::fromLatin1(name);
+    return p;
+  };
 
   frame(FramePrintRx, nullptr, {105, 75, 8985, 7890},
         {.caption = QStringLiteral("Print Rx"), .font = ui::sansBold()});
   ui::Container *in = FramePrintRx.get();
   textBox(TextDrInfo, in, {105, 270, 8750, 1275},
-          page(QStringLiteral("Dr Aldric MD") + crlf +
-               QStringLiteral("Zuvedezuri Raroved Edaridivo") + crlf));
+          named(page(QStringLiteral("Dr Aldric MD") + crlf +
+                     QStringLiteral("Zuvedezuri Raroved Edaridivo") + crlf),
+                "Doctor's Header"));
   button(CommandHeaderFont, in, {8370, 270, 225, 210}, {});
-  textBox(TextHeaderLine, in, {120, 1590, 8750, 555}, page(rule));
-  textBox(TextPrintRx, in, {135, 2175, 8750, 3210}, page(QString(), 14.25));
-  textBox(TextFooterLine, in, {75, 5430, 8750, 555}, page(rule));
+  textBox(TextHeaderLine, in, {120, 1590, 8750, 555}, named(page(rule), "Header Line"));
+  textBox(TextPrintRx, in, {135, 2175, 8750, 3210}, named(page(QString(), 14.25), "Prescription"));
+  textBox(TextFooterLine, in, {75, 5430, 8750, 555}, named(page(rule), "Footer Line"));
   textBox(TextFooter, in, {105, 6045, 8750, 1365},
-          page(QStringLiteral("Jounieh Clinic M-F 9am-1pm Phone:") + crlf +
-               QStringLiteral("Beirut Clinic   M-F 2pm-6pm Phone:") + crlf));
+          named(page(QStringLiteral("Jounieh Clinic M-F 9am-1pm Phone:") + crlf +
+                     QStringLiteral("Beirut Clinic   M-F 2pm-6pm Phone:") + crlf),
+                "Footer"));
   label(LblPatients, 23, in, {6840, 7485, 1365, 270}, fieldLabel("Footer Location"));
   textBox(TextFooterLocation, in, {8340, 7455, 480, 285}, {.maxLength = 2});
 

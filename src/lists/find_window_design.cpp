@@ -19,8 +19,12 @@ ui::Props labelProps(const char *caption, ui::Font font = ui::arialBold()) {
           .wordWrap = false};
 }
 
-ui::Props entry(const char *text = "") {
-  return {.text = QString::fromLatin1(text), .font = ui::arialBold(), .foreColor = ui::kNavy};
+// `name` is what a screen reader calls a box whose only caption is "=".
+ui::Props entry(const char *text = "", const char *name = "") {
+  return {.text = QString::fromLatin1(text),
+          .font = ui::arialBold(),
+          .foreColor = ui::kNavy,
+          .accessibleName = QString::fromLatin1(name)};
 }
 
 } // namespace
@@ -41,17 +45,17 @@ void Form7::design() {
 
   frame(Frame1, nullptr, {60, 720, 5200, 1620}, frameProps("or Enter Criteria"));
   ui::Container *in = Frame1.get();
-  combo(Combo1, in, {915, 285, 1785, 315}, entry("FirstName"));
+  combo(Combo1, in, {915, 285, 1785, 315}, entry("FirstName", "First Criterion"));
   for (const char *field : {"FirstName", "LastName", "City"})
     Combo1->addItem(QString::fromLatin1(field));
   label(Label1, 0, in, {2760, 255, 315, 270}, labelProps("=", kEquals));
-  textBox(Text1, in, {3090, 285, 1965, 285}, entry());
+  textBox(Text1, in, {3090, 285, 1965, 285}, entry("", "First Criterion Value"));
   label(Label2, in, {345, 780, 375, 240}, labelProps("AND"));
   // The second criterion's list offers only the first name, whatever its box shows.
-  combo(Combo2, in, {915, 735, 1785, 330}, entry("LastName"));
+  combo(Combo2, in, {915, 735, 1785, 330}, entry("LastName", "Second Criterion"));
   Combo2->addItem(QStringLiteral("FirstName"));
   label(Label1, 1, in, {2775, 720, 270, 300}, labelProps("=", kEquals));
-  textBox(Text2, in, {3090, 735, 1965, 330}, entry());
+  textBox(Text2, in, {3090, 735, 1965, 330}, entry("", "Second Criterion Value"));
   button(PFindNextRecord, in, {90, 1125, 1065, 390},
          {.caption = QStringLiteral("Find Next"), .font = ui::arialBold()});
   checkBox(

@@ -20,7 +20,8 @@ void Form1::design() {
            .font = ui::sansBold(),
            .foreColor = ui::kNavy,
            .maxLength = 12,
-           .password = true});
+           .password = true,
+           .accessibleName = QStringLiteral("Password")});
 
   picture(PictureVerticalMenu, nullptr, {0, 120, 840, 7050}, {.backColor = ui::kDarkRed});
   auto side = [&](ui::Ref<ui::CommandButton> &b, double top, const char *picture, const char *tip) {

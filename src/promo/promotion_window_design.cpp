@@ -13,7 +13,10 @@ void Form38::design() {
   // Inside the viewport the thumb lies in front of the track, and both in
   // front of the content, whose right edge runs under the track.
   button(Command1, Picture1.get(), {4200, 150, 360, 195},
-         {.backColor = ui::kDarkRed, .toolTip = QString(), .hand = true});
+         {.backColor = ui::kDarkRed,
+          .toolTip = QString(),
+          .hand = true,
+          .accessibleName = QStringLiteral("Scroll")});
   picture(Picture4, Picture1.get(), {4320, 70, 160, 5685}, {.backColor = ui::kDarkRed});
   picture(Picture2, Picture1.get(), {120, 15, 4245, 6480},
           {.font = ui::sansBold(), .foreColor = ui::kRed});
@@ -39,7 +42,8 @@ void Form38::design() {
            .font = ui::arialBold(),
            .foreColor = ui::kLightText,
            .backColor = ui::kRed,
-           .alignment = ui::Align::Center});
+           .alignment = ui::Align::Center,
+           .accessibleName = QStringLiteral("Title")});
   const ui::Props about{.font = ui::arialBold(), .foreColor = ui::kRed, .transparent = true};
   const auto aboutLabel = [&](int index, ui::TRect r, const QString &caption) {
     ui::Props p = about;

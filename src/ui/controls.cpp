@@ -56,12 +56,13 @@ void Control::zOrder() {
   repaintContainer();
 }
 
-QString Control::accessibleName() const { return toolTip_; }
+QString Control::accessibleName() const { return designName_.isEmpty() ? toolTip_ : designName_; }
 
 void Control::applyProps(const Props &p) {
   visible_ = p.visible;
   enabled_ = p.enabled;
   toolTip_ = p.toolTip;
+  designName_ = p.accessibleName;
 }
 
 void Control::repaintContainer() const {
@@ -146,7 +147,11 @@ void Image::paint(QPainter &p) const {
   if (pixmap_.isNull())
     return;
   const QRect r = pixelRect();
-  if (stretch_)
+  // A stretched picture is drawn from its SVG at the size shown, never by
+  // scaling the bitmap made for its catalogue size.
+  if (stretch_ && !picture_.isEmpty() && pixmap_.deviceIndependentSize().toSize() != r.size())
+    p.drawPixmap(r, artPixmap(picture_, r.size()));
+  else if (stretch_)
     p.drawPixmap(r, pixmap_);
   else
     p.drawPixmap(r.topLeft(), pixmap_);
@@ -262,6 +267,69 @@ WindowlessControl *Container::windowlessAt(QPoint pixel) const {
       return wl;
   }
   return nullptr;
+}
+
+namespace {
+
+// A caption as it is read out: no access-key marks, no trailing colon.
+QString spokenCaption(QString c) {
+  c.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  c.remove(QLatin1Char('&'));
+  c.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  c = c.simplified();
+  while (c.endsWith(QLatin1Char(':')))
+    c.chop(1);
+  return c.trimmed();
+}
+
+bool isField(const Control *c) {
+  return dynamic_cast<const TextBox *>(c) || dynamic_cast<const ComboBox *>(c) ||
+         dynamic_cast<const ListBox *>(c);
+}
+
+} // namespace
+
+void Container::nameFieldsByCaptions() {
+  // A caption sits beside or over its field; farther off it belongs to something else.
+  constexpr double slack = 60, reach = 1800;
+  for (Control *c : children_) {
+    auto *field = dynamic_cast<WindowedControl *>(c);
+    if (!field || !isField(c) || !field->widget())
+      continue;
+    QString best = field->widget()->accessibleName();
+    const bool named = !best.isEmpty();
+    const TRect f = c->rect();
+    double bestGap = reach;
+    for (Control *o : children_) {
+      auto *label = named ? nullptr : dynamic_cast<Label *>(o);
+      const QString caption = label ? spokenCaption(label->caption()) : QString();
+      if (caption.isEmpty())
+        continue;
+      const TRect r = label->rect();
+      const bool sameRow = r.top < f.top + f.height && f.top < r.top + r.height;
+      const bool sameColumn = r.left < f.left + f.width && f.left < r.left + r.width;
+      double gap;
+      // A label's box may run on under its field; where its text starts is what counts.
+      if (sameRow && r.left < f.left)
+        gap = f.left - (r.left + r.width);
+      else if (sameColumn && r.top < f.top && r.top + r.height <= f.top + slack)
+        gap = f.top - (r.top + r.height);
+      else
+        continue;
+      gap = std::max(gap, 0.0);
+      if (gap <= reach && (best.isEmpty() || gap < bestGap)) {
+        best = caption;
+        bestGap = gap;
+      }
+    }
+    if (best.isEmpty())
+      best = field->toolTip();
+    // A field alone under a frame's caption, such as a list, goes by that caption.
+    if (auto *frame = dynamic_cast<Frame *>(this); best.isEmpty() && frame)
+      best = spokenCaption(frame->caption());
+    if (!best.isEmpty())
+      field->setAccessibleName(best);
+  }
 }
 
 std::vector<WindowlessControl *> Container::windowlessChildren() const {
@@ -417,7 +485,8 @@ private:
 void showPictureOnly(QAbstractButton *b, const QString &picture) {
   const QPixmap pm = artPixmap(picture);
   b->setIcon(QIcon(pm));
-  b->setIconSize(pm.size());
+  // In logical pixels: the picture is rendered at the screen's pixel ratio.
+  b->setIconSize(pm.deviceIndependentSize().toSize());
   const char *kind = qobject_cast<QRadioButton *>(b) ? "QRadioButton" : "QCheckBox";
   b->setStyleSheet(QStringLiteral("%1::indicator { width: 0px; height: 0px; }"
                                   "%1 { border: 1px outset palette(mid); spacing: 0px; }"
@@ -625,6 +694,8 @@ void WindowedControl::applyProps(const Props &p) {
   Control::applyProps(p);
   widget_->setFont(toQFont(p.font.value_or(Font{})));
   widget_->setEnabled(p.enabled);
+  if (!p.accessibleName.isEmpty())
+    setAccessibleName(p.accessibleName);
   if (!p.focusable)
     widget_->setFocusPolicy(Qt::NoFocus);
   if (!p.toolTip.isEmpty())
@@ -644,6 +715,20 @@ void WindowedControl::syncFromWidget() {
     // The layout sets the width; the height stays as designed in twips.
     rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, rect_.height};
   }
+}
+
+void WindowedControl::setAccessibleName(const QString &n) {
+  if (!widget_)
+    return;
+  widget_->setAccessibleName(n);
+  // The edit part of a combo box takes the focus, so it carries the name too.
+  if (auto *cb = qobject_cast<QComboBox *>(widget_.data()); cb && cb->lineEdit())
+    cb->lineEdit()->setAccessibleName(n);
+}
+
+QString WindowedControl::accessibleName() const {
+  const QString n = widget_ ? widget_->accessibleName() : QString();
+  return n.isEmpty() ? Control::accessibleName() : n;
 }
 
 void WindowedControl::setFocus() {
@@ -770,7 +855,7 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   if (!p.picture.isEmpty()) {
     const QPixmap pm = artPixmap(p.picture);
     b->setIcon(QIcon(pm));
-    b->setIconSize(pm.size());
+    b->setIconSize(pm.deviceIndependentSize().toSize());
   }
   b->setAccessibleName(accessibleName());
   QObject::connect(b, &QPushButton::clicked, b, [this] {
@@ -780,7 +865,9 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
   });
 }
 
-QString CommandButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString CommandButton::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 void CommandButton::click() {
   if (widget_)
@@ -915,7 +1002,9 @@ bool OptionButton::value() const {
 void OptionButton::setValue(bool v) {
   static_cast<QAbstractButton *>(widget_.data())->setChecked(v);
 }
-QString OptionButton::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString OptionButton::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
@@ -938,7 +1027,9 @@ int CheckBox::value() const {
   return static_cast<QCheckBox *>(widget_.data())->isChecked() ? 1 : 0;
 }
 void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
-QString CheckBox::accessibleName() const { return caption_.isEmpty() ? toolTip_ : caption_; }
+QString CheckBox::accessibleName() const {
+  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+}
 
 ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, Qt::Orientation o,
                      const Props &p)
@@ -1000,10 +1091,16 @@ void PictureBox::move(double l, double t, double w, double h) {
 }
 
 void PictureBox::resizeImage() {
-  const QSize want(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
-  if (image_.size() == want)
+  // The drawing is kept at the screen's resolution, so printed text and lines
+  // stay sharp on a high-density screen; coordinates stay in logical pixels.
+  const qreal ratio = widget_ ? widget_->devicePixelRatioF() : 1.0;
+  const QSize logical(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
+  const QSize want(static_cast<int>(std::lround(logical.width() * ratio)),
+                   static_cast<int>(std::lround(logical.height() * ratio)));
+  if (image_.size() == want && image_.devicePixelRatio() == ratio)
     return;
   QImage next(want, QImage::Format_ARGB32_Premultiplied);
+  next.setDevicePixelRatio(ratio);
   next.fill(Qt::transparent);
   if (!image_.isNull()) {
     QPainter p(&next);
@@ -1011,6 +1108,8 @@ void PictureBox::resizeImage() {
   }
   image_ = std::move(next);
 }
+
+QSize PictureBox::imageSize() const { return image_.deviceIndependentSize().toSize(); }
 
 void PictureBox::setBackColor(const QColor &c) {
   back_ = c;
@@ -1036,11 +1135,17 @@ void PictureBox::cls() {
 }
 
 void PictureBox::fillRow(int row, const QColor &c) {
-  if (row < 0 || row >= image_.height())
+  // A logical row covers whole device rows, each painted in the one colour.
+  const qreal ratio = image_.devicePixelRatio();
+  const int first = static_cast<int>(std::lround(row * ratio));
+  const int last = std::min(image_.height(), static_cast<int>(std::lround((row + 1) * ratio)));
+  if (row < 0 || first >= last)
     return;
   const QRgb v = c.rgb();
-  auto *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
-  std::fill(line, line + image_.width(), v);
+  for (int y = first; y < last; ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+    std::fill(line, line + image_.width(), v);
+  }
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
@@ -1048,7 +1153,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
             py1 = static_cast<int>(std::floor(y1 / 15));
   const int px2 = static_cast<int>(std::floor(x2 / 15)),
             py2 = static_cast<int>(std::floor(y2 / 15));
-  if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= image_.width()) {
+  if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= imageSize().width()) {
     fillRow(py1, c);
     refresh();
     return;

@@ -66,6 +66,7 @@ struct Props {
   bool scrollBoth = false; // multi-line text boxes: a horizontal scroll bar too, no wrapping
   bool graphical = false;  // option buttons: drawn as a button that stays down when selected
   bool focusable = true;   // windowed controls: false never takes the keyboard focus
+  QString accessibleName;  // fields: the name read out where no caption label says it
 };
 
 class Control {
@@ -103,7 +104,7 @@ public:
   // Brings the control to the front of its siblings.
   virtual void zOrder();
 
-  // The accessible name: caption or text, else the tooltip.
+  // The accessible name: caption, else a name given in the design, else the tooltip.
   virtual QString accessibleName() const;
 
   // Null for windowless controls.
@@ -131,6 +132,7 @@ protected:
   bool visible_ = true;
   bool enabled_ = true;
   QString toolTip_;
+  QString designName_;
 };
 
 // ---- windowless controls -------------------------------------------------
@@ -258,6 +260,9 @@ public:
   void bringToFront(Control *c);
   // Restacks the windowed children as the list says; called when the design is done.
   void restack();
+  // Names each unnamed field (text box, combo box, list box) for screen readers
+  // after the label that captions it: the nearest one to its left or above.
+  void nameFieldsByCaptions();
   void paintWindowless(QPainter &p) const;
   WindowlessControl *windowlessAt(QPoint pixel) const;
   std::vector<WindowlessControl *> windowlessChildren() const;
@@ -283,6 +288,9 @@ public:
   void zOrder() override;
   void applyProps(const Props &p) override;
   void setFocus();
+  // The name a screen reader announces; the control's value is read separately.
+  void setAccessibleName(const QString &n);
+  QString accessibleName() const override;
   // Reads place and width back from the widget after a layout placed it.
   void syncFromWidget();
 
@@ -307,7 +315,6 @@ public:
   // The caret, counted in text() (a line break counts as its two characters).
   int selStart() const;
   void setSelStart(int pos);
-  QString accessibleName() const override { return text(); }
 
 private:
   // Cuts what the user typed or pasted beyond the maximum length.
@@ -341,7 +348,6 @@ public:
   QString list(int i) const;
   int listIndex() const; // -1 while no item is selected
   QComboBox *combo() const;
-  QString accessibleName() const override { return text(); }
 };
 
 // Click comes on the release of a press on a row, when the keyboard or code
@@ -425,7 +431,9 @@ public:
   QWidget *surface() const override { return widget_; }
   void move(double l, double t, double w, double h) override;
 
+  // The kept drawing, at the screen's resolution; imageSize() is in logical pixels.
   const QImage &image() const { return image_; }
+  QSize imageSize() const;
   const QPixmap &picturePixmap() const { return pictureImage_; }
   QColor backColor() const { return back_; }
   void setBackColor(const QColor &c);

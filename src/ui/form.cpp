@@ -113,6 +113,13 @@ void Form::createControls() {
 
 void Form::runLoad() {
   Form_Load();
+  // Captions may be filled in by the load handler, so fields are named after it.
+  if (loaded_) {
+    nameFieldsByCaptions();
+    for (auto &c : controls_)
+      if (auto *inner = dynamic_cast<Container *>(c.get()))
+        inner->nameFieldsByCaptions();
+  }
   if (MdiForm *mdi = mdiParent(); mdi && mdi->isLoaded())
     mdi->refreshMenus();
 }

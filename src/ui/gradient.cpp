@@ -12,7 +12,7 @@ namespace ui {
 
 void PaintStripGradient(PictureBox &p) {
   const int h = static_cast<int>(p.height());
-  const int rows = p.image().height();
+  const int rows = p.imageSize().height();
   double red = 65, green = 4;
   int lastRow = -1;
   for (int y = h; y >= 0; --y) {
@@ -31,7 +31,7 @@ void PaintStripGradient(PictureBox &p) {
 
 void PaintBarGradient(PictureBox &p, double start, double step) {
   const int h = static_cast<int>(p.height());
-  const int rows = p.image().height();
+  const int rows = p.imageSize().height();
   double v = start;
   for (int y = 0; y <= h; ++y) {
     v += step;
