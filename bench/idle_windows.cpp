@@ -36,8 +36,12 @@ int main(int argc, char **argv) {
 
   app::Forms &f = app::forms();
   f.Form1.show();
-  f.Form1.PHolidaysandNonAvailableDates_Click();
-  f.Form1.PAbout_Click();
+  // IDLE_ONLY=holidays or promotion: that window alone beside the patient window.
+  const QByteArray only = qgetenv("IDLE_ONLY");
+  if (only.isEmpty() || only == "holidays")
+    f.Form1.PHolidaysandNonAvailableDates_Click();
+  if (only.isEmpty() || only == "promotion")
+    f.Form1.PAbout_Click();
   // IDLE_TUNE=1: the same while the waiting-room tune plays.
   if (qEnvironmentVariableIntValue("IDLE_TUNE") == 1)
     f.Form1.PSecretariesPassTime_Click();
