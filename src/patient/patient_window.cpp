@@ -78,9 +78,7 @@ void Form1::Form_Load() {
     f->setHeight(SectionHeight.toInt());
   }
   // The start sound; a sound that cannot play is silence.
-  SoundBuffer = platform::loadResData(platform::ResStartSound);
-  if (!SoundBuffer.isEmpty())
-    platform::soundPlayer().play(SoundBuffer);
+  playSound(platform::ResStartSound);
 }
 
 void Form1::PPlaceNameLines() {

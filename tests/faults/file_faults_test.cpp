@@ -2,6 +2,7 @@
 // (features window) and the tune (music section), against every way that folder can let it down:
 // each fault is one message naming the path and the reason, leaves nothing partial, writes nothing
 // outside the chosen folder, and the program goes on.
+#include "../file_helpers.h"
 #include "../patient/patient_fixture.h"
 #include "platform/audio_engine.h"
 #include "platform/media_player.h"
@@ -18,17 +19,6 @@
 
 namespace {
 
-QByteArray contents(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 // Every entry under `root` (links not followed) with its bytes.
 std::map<QString, QByteArray> snapshot(const QString &root) {
   std::map<QString, QByteArray> all;
@@ -42,15 +32,6 @@ std::map<QString, QByteArray> snapshot(const QString &root) {
   }
   return all;
 }
-
-struct EnvGuard {
-  explicit EnvGuard(const char *n)
-      : name(n), had(qEnvironmentVariableIsSet(n)), value(qgetenv(n)) {}
-  ~EnvGuard() { had ? qputenv(name, value) : qunsetenv(name); }
-  const char *name;
-  bool had;
-  QByteArray value;
-};
 
 const char *const kFiles[] = {"Features.html", "mm.mid"};
 

@@ -1,3 +1,4 @@
+#include "../file_helpers.h"
 #include "platform/shell.h"
 #include "platform/web_browser.h"
 #include "platform/windows_dir.h"
@@ -10,30 +11,7 @@
 
 using namespace platform;
 
-namespace {
-
-QByteArray contents(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-// Restores an environment variable when the test ends.
-struct EnvGuard {
-  explicit EnvGuard(const char *n)
-      : name(n), had(qEnvironmentVariableIsSet(n)), value(qgetenv(n)) {}
-  ~EnvGuard() { had ? qputenv(name, value) : qunsetenv(name); }
-  const char *name;
-  bool had;
-  QByteArray value;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(WindowsDir, ComesFromWindirOrTheAppDataFolder) {
   EnvGuard guard("Windir"), dataHome("XDG_DATA_HOME");
