@@ -3,6 +3,7 @@
 #include "ui/art_catalog.h"
 #include "ui/form.h"
 #include "ui/surface.h"
+#include "ui/timer_pace.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -193,6 +193,19 @@ void Shape::move(double l, double t, double w, double h) {
     container_->surface()->update(before.united(pixelRect()).adjusted(-1, -1, 1, 1));
 }
 
+namespace {
+
+// Fills in bands of a few rows. A raster operation or a line pattern takes
+// Qt's span path, which hands any batch of more than 95 rows to worker threads;
+// a block that moves 66 times a second would wake them on every move.
+void fillInBands(QPainter &p, const QRect &r, const QBrush &brush) {
+  constexpr int kBand = 64;
+  for (int y = r.top(); y <= r.bottom(); y += kBand)
+    p.fillRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() - y + 1)), brush);
+}
+
+} // namespace
+
 void Shape::paint(QPainter &p) const {
   const QRect r = pixelRect();
   p.save();
@@ -212,21 +225,31 @@ void Shape::paint(QPainter &p) const {
     brush = QBrush(fillColor_, Qt::HorPattern);
     break;
   }
+  // The inside covers all but the last column and row; the border runs round
+  // the whole rectangle, over the inside's first column and row.
   const QRect inner = r.adjusted(0, 0, -1, -1);
-  if (back_ && fill_ != Fill::Solid) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(*back_);
-    if (kind_ == Kind::Oval)
+  if (kind_ == Kind::Oval) {
+    if (back_ && fill_ != Fill::Solid) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(*back_);
       p.drawEllipse(inner);
-    else
-      p.drawRect(inner);
-  }
-  p.setBrush(brush);
-  p.setPen(borderVisible_ ? QPen(border_, 1) : QPen(Qt::NoPen));
-  if (kind_ == Kind::Oval)
+    }
+    p.setBrush(brush);
+    p.setPen(borderVisible_ ? QPen(border_, 1) : QPen(Qt::NoPen));
     p.drawEllipse(inner);
-  else
-    p.drawRect(inner);
+  } else if (!r.isEmpty()) {
+    if (back_ && fill_ != Fill::Solid)
+      fillInBands(p, inner, *back_);
+    if (fill_ != Fill::Transparent)
+      fillInBands(p, inner, brush);
+    if (borderVisible_) {
+      const QBrush pen(border_);
+      fillInBands(p, {r.left(), r.top(), r.width(), 1}, pen);
+      fillInBands(p, {r.left(), r.bottom(), r.width(), 1}, pen);
+      fillInBands(p, {r.left(), r.top(), 1, r.height()}, pen);
+      fillInBands(p, {r.right(), r.top(), 1, r.height()}, pen);
+    }
+  }
   p.restore();
 }
 
@@ -1194,21 +1217,21 @@ OleContainer::OleContainer(Form &form, Container *container, QString name, int i
 }
 
 Timer::Timer(Form &form, QString name, int interval, bool enabled)
-    : Control(form, nullptr, std::move(name), -1), timer_(new QTimer), interval_(interval) {
+    : Control(form, nullptr, std::move(name), -1), interval_(interval) {
   enabled_ = enabled;
   visible_ = false;
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-    if (onTimer && !suspended())
-      onTimer();
-  });
   restart();
 }
 
-Timer::~Timer() {
-  // The window may be unloaded from inside this timer's own tick.
-  timer_->stop();
-  timer_->disconnect();
-  timer_->deleteLater();
+// The window may be unloaded from inside this timer's own tick: the heartbeat
+// checks that a timer is still running before each one it fires.
+Timer::~Timer() { TimerPace::instance().stop(this); }
+
+bool Timer::isRunning() const { return TimerPace::instance().isRunning(this); }
+
+void Timer::fire() {
+  if (onTimer && !suspended())
+    onTimer();
 }
 
 namespace {
@@ -1228,11 +1251,11 @@ void Timer::setEnabled(bool v) {
 }
 
 void Timer::restart() {
-  timer_->stop();
-  if (enabled_ && interval_ > 0) {
-    timer_->setInterval(std::max(interval_, 15));
-    timer_->start();
-  }
+  // Nothing ticks faster than the heartbeat.
+  if (enabled_ && interval_ > 0)
+    TimerPace::instance().start(this, std::max(interval_, static_cast<int>(TimerPace::kBeatMs)));
+  else
+    TimerPace::instance().stop(this);
 }
 
 } // namespace ui

@@ -25,7 +25,6 @@ class QPlainTextEdit;
 class QRadioButton;
 class QCheckBox;
 class QScrollBar;
-class QTimer;
 class QAbstractButton;
 
 namespace ui {
@@ -491,14 +490,15 @@ public:
   void setInterval(int ms);
   void setEnabled(bool v) override;
   std::function<void()> onTimer;
-  QTimer *qtimer() const { return timer_; }
+  bool isRunning() const;
+  // Called by the heartbeat when the timer is due.
+  void fire();
   // Tests drive ticks themselves: while suspended, no timer of the program fires.
   static void setSuspended(bool s);
   static bool suspended();
 
 private:
   void restart();
-  QTimer *timer_;
   int interval_;
 };
 
