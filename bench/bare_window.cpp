@@ -1,9 +1,11 @@
 // The yardstick for start-up time and memory: a bare Qt window of the splash's
-// client size (3930 x 5130 twips), centred, that ends the process as soon as
-// it has painted once, the way the program does with
-// CLINOVA_EXIT_AFTER_FIRST_PAINT set. Prints nothing.
+// client size (3930 x 5130 twips), centred, showing two lines of text (the
+// least any Qt program that draws text pays: fonts found, loaded and shaped),
+// that ends the process as soon as it has painted once, the way the program
+// does with CLINOVA_EXIT_AFTER_FIRST_PAINT set. Prints nothing.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,9 @@ namespace {
 class BareWindow : public QWidget {
 protected:
   void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.drawText(QRect(10, 10, width() - 20, 40), Qt::AlignLeft | Qt::TextWordWrap,
+               QStringLiteral("A bare window\nwith two lines of text"));
     if (!painted_) {
       painted_ = true;
       QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -1114,10 +1114,17 @@ void PictureBox::move(double l, double t, double w, double h) {
 }
 
 void PictureBox::resizeImage() {
+  // A box nothing was ever drawn in keeps no image: most boxes only show a
+  // colour or a picture, and need neither the memory nor the compositing.
+  if (!image_.isNull())
+    makeImage();
+}
+
+void PictureBox::makeImage() {
   // The drawing is kept at the screen's resolution, so printed text and lines
   // stay sharp on a high-density screen; coordinates stay in logical pixels.
   const qreal ratio = widget_ ? widget_->devicePixelRatioF() : 1.0;
-  const QSize logical(std::max(1, px(rect_.width)), std::max(1, px(rect_.height)));
+  const QSize logical = imageSize();
   const QSize want(static_cast<int>(std::lround(logical.width() * ratio)),
                    static_cast<int>(std::lround(logical.height() * ratio)));
   if (image_.size() == want && image_.devicePixelRatio() == ratio)
@@ -1132,7 +1139,15 @@ void PictureBox::resizeImage() {
   image_ = std::move(next);
 }
 
-QSize PictureBox::imageSize() const { return image_.deviceIndependentSize().toSize(); }
+QImage &PictureBox::drawing() {
+  if (image_.isNull())
+    makeImage();
+  return image_;
+}
+
+QSize PictureBox::imageSize() const {
+  return {std::max(1, px(rect_.width)), std::max(1, px(rect_.height))};
+}
 
 void PictureBox::setBackColor(const QColor &c) {
   back_ = c;
@@ -1152,22 +1167,24 @@ void PictureBox::setPicture(const QString &artName) {
 }
 
 void PictureBox::cls() {
-  image_.fill(Qt::transparent);
+  if (!image_.isNull())
+    image_.fill(Qt::transparent);
   curX_ = curY_ = 0;
   refresh();
 }
 
 void PictureBox::fillRow(int row, const QColor &c) {
   // A logical row covers whole device rows, each painted in the one colour.
-  const qreal ratio = image_.devicePixelRatio();
+  QImage &image = drawing();
+  const qreal ratio = image.devicePixelRatio();
   const int first = static_cast<int>(std::lround(row * ratio));
-  const int last = std::min(image_.height(), static_cast<int>(std::lround((row + 1) * ratio)));
+  const int last = std::min(image.height(), static_cast<int>(std::lround((row + 1) * ratio)));
   if (row < 0 || first >= last)
     return;
   const QRgb v = c.rgb();
   for (int y = first; y < last; ++y) {
-    auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
-    std::fill(line, line + image_.width(), v);
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    std::fill(line, line + image.width(), v);
   }
 }
 
@@ -1181,7 +1198,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
     refresh();
     return;
   }
-  QPainter p(&image_);
+  QPainter p(&drawing());
   p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::FlatCap));
   if (drawWidth_ == 1)
     p.drawLine(QPointF(px1 + 0.5, py1 + 0.5), QPointF(px2 + 0.5, py2 + 0.5));
@@ -1191,7 +1208,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &
 }
 
 void PictureBox::print(const QString &text) {
-  QPainter p(&image_);
+  QPainter p(&drawing());
   p.setFont(font_);
   p.setPen(fore_);
   const QFontMetrics fm(font_);

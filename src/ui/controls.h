@@ -430,7 +430,8 @@ public:
   QWidget *surface() const override { return widget_; }
   void move(double l, double t, double w, double h) override;
 
-  // The kept drawing, at the screen's resolution; imageSize() is in logical pixels.
+  // The kept drawing, at the screen's resolution (null until something is
+  // drawn); imageSize() is the box's size in logical pixels.
   const QImage &image() const { return image_; }
   QSize imageSize() const;
   const QPixmap &picturePixmap() const { return pictureImage_; }
@@ -463,6 +464,8 @@ public:
 
 private:
   void resizeImage();
+  void makeImage();
+  QImage &drawing(); // the kept drawing, made on first use
   QImage image_;
   QColor back_ = buttonFace();
   QColor fore_ = Qt::black;

@@ -11,8 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -29,6 +31,34 @@ std::function<void()> &endHandler() {
 }
 
 Form *lastActiveTop = nullptr;
+
+// A top-level window gets its icon once its contents have painted: X takes the
+// icon at every size as the window is made, and rendering those pictures
+// first would keep the window's first picture waiting.
+class IconAfterFirstPaint : public QObject {
+public:
+  IconAfterFirstPaint(QWidget *window, QWidget *client, QString icon)
+      : QObject(client), window_(window), icon_(std::move(icon)) {
+    client->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, window_, [window = window_, icon = icon_] {
+        if (window)
+          window->setWindowIcon(artIcon(icon));
+      });
+      deleteLater();
+    }
+    return false;
+  }
+
+private:
+  QPointer<QWidget> window_;
+  QString icon_;
+};
 
 // Routes the window's resize, state, activation and close events to the form.
 class FormEvents : public QObject {
@@ -333,7 +363,7 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
 void Form::createWindow(const WindowProps &props) {
   SurfaceWidget *w = makeClient(props, nullptr);
   w->setWindowTitle(props.caption);
-  w->setWindowIcon(artIcon(props.icon));
+  new IconAfterFirstPaint(w, w, props.icon);
   if (props.centred) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
       const QRect g = s->availableGeometry();
@@ -541,13 +571,14 @@ double MdiForm::scaleHeight() const {
 void MdiForm::createWindow(const WindowProps &props) {
   auto *main = new QMainWindow;
   main->setWindowTitle(props.caption);
-  main->setWindowIcon(artIcon(props.icon));
   SurfaceWidget *central = makeClient(props, main);
   auto *layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   area_ = new QMdiArea(central);
   area_->setBackground(props.backColor);
+  // The area covers the whole client: its paint is the frame's first.
+  new IconAfterFirstPaint(main, area_->viewport(), props.icon);
   layout->addWidget(area_, 1);
   main->setCentralWidget(central);
   main->resize(px(props.clientWidth),

@@ -279,6 +279,10 @@ TEST_F(SchedulingTest, PicturesComeFromTheArtSetAtTheirSizes) {
   }
   const QPixmap calendar = a.Picture3->picturePixmap();
   EXPECT_EQ(calendar.size() / calendar.devicePixelRatio(), QSize(196, 212));
+  // A window takes its icon once it has painted.
+  a.window()->grab();
+  h.window()->grab();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(a.window()->windowIcon().isNull());
   EXPECT_FALSE(h.window()->windowIcon().isNull());
   EXPECT_TRUE(ui::missingArt().isEmpty()) << ui::missingArt().join(' ').toStdString();

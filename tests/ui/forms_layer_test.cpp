@@ -74,6 +74,17 @@ protected:
   }
 };
 
+TEST(Form, TopLevelWindowTakesItsIconOnceItHasPainted) {
+  TestForm f;
+  f.show();
+  QCoreApplication::processEvents();
+  f.window()->grab();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.window()->windowIcon().isNull());
+  EXPECT_FALSE(f.window()->windowIcon().pixmap(32).isNull());
+  f.unload();
+}
+
 TEST(WindowedControls, BackColourFillsTheControlsOwnBackground) {
   ColouredForm f;
   f.show();
