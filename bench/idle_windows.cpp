@@ -26,6 +26,7 @@ double cpuSeconds() {
 } // namespace
 
 int main(int argc, char **argv) {
+  app::prepareDisplay();
   QApplication app(argc, argv);
   app::installLook();
   // The sounds of the commands are not part of idling.

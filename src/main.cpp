@@ -52,6 +52,7 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
+  app::prepareDisplay();
   QApplication app(argc, argv);
   app::installLook();
 

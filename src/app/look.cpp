@@ -8,6 +8,15 @@
 
 namespace app {
 
+void prepareDisplay() {
+  // The windows repaint small areas many times a second (the sliding block,
+  // the logo, the stage). Through shared memory each repaint waits for the X
+  // server to be done with the last; sent on the connection it does not wait,
+  // and costs a quarter less. A user's own setting is kept.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void installLook() {
   // Lets the desktop match the windows with the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tessalyworks.ClinovaDemo"));

@@ -67,7 +67,7 @@ void Control::applyProps(const Props &p) {
 
 void Control::repaintContainer() const {
   if (container_ && container_->surface())
-    container_->surface()->update();
+    TimerPace::instance().repaint(container_->surface());
 }
 
 // ---- windowless --------------------------------------------------------------
@@ -190,7 +190,8 @@ void Shape::move(double l, double t, double w, double h) {
   const QRect before = pixelRect();
   rect_ = {l, t, w, h};
   if (container_ && container_->surface())
-    container_->surface()->update(before.united(pixelRect()).adjusted(-1, -1, 1, 1));
+    TimerPace::instance().repaint(container_->surface(),
+                                  before.united(pixelRect()).adjusted(-1, -1, 1, 1));
 }
 
 namespace {
@@ -1223,7 +1224,7 @@ void PictureBox::print(const QString &text) {
 
 void PictureBox::refresh() {
   if (widget_)
-    widget_->update();
+    TimerPace::instance().repaint(widget_);
 }
 
 OleContainer::OleContainer(Form &form, Container *container, QString name, int index)

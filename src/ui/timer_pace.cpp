@@ -2,7 +2,9 @@
 
 #include "ui/controls.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -65,11 +67,34 @@ void TimerPace::beat(qint64 now) {
       e.due = now + e.interval;
   }
   // A handler may stop, restart or destroy any timer, its own included.
-  for (const auto &[timer, serial] : due)
-    if (std::any_of(entries_.begin(), entries_.end(),
-                    [&](const Entry &e) { return e.timer == timer && e.serial == serial; }))
-      timer->fire();
+  {
+    const QScopedValueRollback<bool> beating(inBeat_, true);
+    for (const auto &[timer, serial] : due)
+      if (std::any_of(entries_.begin(), entries_.end(),
+                      [&](const Entry &e) { return e.timer == timer && e.serial == serial; }))
+        timer->fire();
+  }
+  // Painting here rather than through a posted update saves the event loop a
+  // second trip round for every beat that moved something.
+  const auto dirty = std::exchange(dirty_, {});
+  for (const auto &[widget, region] : dirty)
+    if (widget)
+      widget->repaint(region);
   schedule();
+}
+
+void TimerPace::repaint(QWidget *w, const QRect &area) {
+  const QRect r = area.isEmpty() ? w->rect() : area;
+  if (!inBeat_) {
+    w->update(r);
+    return;
+  }
+  for (auto &[widget, region] : dirty_)
+    if (widget == w) {
+      region += r;
+      return;
+    }
+  dirty_.emplace_back(w, QRegion(r));
 }
 
 } // namespace ui

@@ -59,6 +59,7 @@ int walk(const QString &folder) {
 } // namespace
 
 int main(int argc, char **argv) {
+  app::prepareDisplay();
   QApplication app(argc, argv);
   app::installLook();
   const QString folder =
