@@ -21,7 +21,7 @@ protected:
                QStringLiteral("A bare window\nwith two lines of text"));
     if (!painted_) {
       painted_ = true;
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
     }
   }
 

@@ -56,7 +56,10 @@ int main(int argc, char **argv) {
     QTimer::singleShot(seconds * 1000, &app, [&] {
       const double cpu = cpuSeconds() - cpuStart;
       const double share = 100.0 * cpu / (static_cast<double>(wall.elapsed()) / 1000.0);
-      std::printf("idle %d s: cpu %.3f s = %.2f %% of one core\n", seconds, cpu, share);
+      rusage u{};
+      getrusage(RUSAGE_SELF, &u);
+      std::printf("idle %d s: cpu %.3f s = %.2f %% of one core; peak RSS %ld kB\n", seconds, cpu,
+                  share, u.ru_maxrss);
       std::fflush(stdout);
       std::_Exit(0);
     });

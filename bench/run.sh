@@ -87,7 +87,8 @@ if [ "${1:-}" = "--startup" ]; then
 fi
 
 build=$(cd "${1:-$here/../build/bench}" && pwd)
-for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/bench/idle_windows" "$build/clinova"; do
+for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/bench/bare_animation" \
+  "$build/bench/idle_windows" "$build/clinova"; do
   [ -x "$exe" ] || { echo "run.sh: $exe is missing; build with -DCLINOVA_BENCH=ON" >&2; exit 1; }
 done
 if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then :; else
@@ -150,10 +151,16 @@ fi
 # ---- idle CPU -------------------------------------------------------------------
 if [ "${SKIP_IDLE:-0}" != 1 ]; then
   echo "== idle CPU: patient, holidays and promotion windows open (budget < 2 % of one core)"
-  if command -v xvfb-run >/dev/null; then
-    QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $screen" \
-      "$build/bench/idle_windows" || echo "run.sh: idle_windows failed" >&2
-  else
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/idle_windows"
-  fi
+  idle() {
+    if command -v xvfb-run >/dev/null; then
+      QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $screen" "$@"
+    else
+      QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"
+    fi
+  }
+  idle "$build/bench/idle_windows" || echo "run.sh: idle_windows failed" >&2
+  echo "-- the same while the waiting-room tune plays"
+  IDLE_TUNE=1 idle "$build/bench/idle_windows" || echo "run.sh: idle_windows failed" >&2
+  echo "-- yardstick: a bare Qt window sliding one block at the same pace (Qt's defaults)"
+  idle "$build/bench/bare_animation" || echo "run.sh: bare_animation failed" >&2
 fi

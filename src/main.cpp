@@ -43,8 +43,12 @@ class ExitAfterPaint : public QObject {
 public:
   using QObject::QObject;
   bool eventFilter(QObject *, QEvent *e) override {
+    // Right after the paint: what the windows do next is not start-up.
     if (e->type() == QEvent::Paint)
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      QTimer::singleShot(0, qApp, [] {
+        std::fflush(stdout);
+        std::_Exit(0);
+      });
     return false;
   }
 };

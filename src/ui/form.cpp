@@ -32,33 +32,37 @@ std::function<void()> &endHandler() {
 
 Form *lastActiveTop = nullptr;
 
-// A top-level window gets its icon once its contents have painted: X takes the
-// icon at every size as the window is made, and rendering those pictures
-// first would keep the window's first picture waiting.
-class IconAfterFirstPaint : public QObject {
+// Runs a window's finishing touches once its contents have painted: X takes
+// the icon at every size as the window is made, and rendering those pictures
+// (and the pointer's) first would keep the window's first picture waiting.
+class AfterFirstPaint : public QObject {
 public:
-  IconAfterFirstPaint(QWidget *window, QWidget *client, QString icon)
-      : QObject(client), window_(window), icon_(std::move(icon)) {
-    client->installEventFilter(this);
+  AfterFirstPaint(QWidget *watched, std::function<void()> run)
+      : QObject(watched), run_(std::move(run)) {
+    watched->installEventFilter(this);
   }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
     if (e->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, window_, [window = window_, icon = icon_] {
-        if (window)
-          window->setWindowIcon(artIcon(icon));
-      });
+      // With the widget as the call's context, nothing runs if it is gone by then.
+      QTimer::singleShot(0, watched, std::move(run_));
       deleteLater();
     }
     return false;
   }
 
 private:
-  QPointer<QWidget> window_;
-  QString icon_;
+  std::function<void()> run_;
 };
+
+void setIconAfterFirstPaint(QWidget *window, QWidget *painted, const QString &icon) {
+  new AfterFirstPaint(painted, [window = QPointer<QWidget>(window), icon] {
+    if (window)
+      window->setWindowIcon(artIcon(icon));
+  });
+}
 
 // Routes the window's resize, state, activation and close events to the form.
 class FormEvents : public QObject {
@@ -353,7 +357,7 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
   pal.setColor(QPalette::Window, props.backColor);
   w->setPalette(pal);
   if (!props.cursor.isEmpty())
-    w->setCursor(artCursor(props.cursor));
+    new AfterFirstPaint(w, [w, cursor = props.cursor] { w->setCursor(artCursor(cursor)); });
   if (!props.picture.isEmpty())
     w->background = artPixmap(props.picture);
   w->resize(px(props.clientWidth), px(props.clientHeight));
@@ -363,7 +367,7 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
 void Form::createWindow(const WindowProps &props) {
   SurfaceWidget *w = makeClient(props, nullptr);
   w->setWindowTitle(props.caption);
-  new IconAfterFirstPaint(w, w, props.icon);
+  setIconAfterFirstPaint(w, w, props.icon);
   if (props.centred) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
       const QRect g = s->availableGeometry();
@@ -578,7 +582,7 @@ void MdiForm::createWindow(const WindowProps &props) {
   area_ = new QMdiArea(central);
   area_->setBackground(props.backColor);
   // The area covers the whole client: its paint is the frame's first.
-  new IconAfterFirstPaint(main, area_->viewport(), props.icon);
+  setIconAfterFirstPaint(main, area_->viewport(), props.icon);
   layout->addWidget(area_, 1);
   main->setCentralWidget(central);
   main->resize(px(props.clientWidth),

@@ -195,6 +195,13 @@ TEST_F(PatientWindowTest, FrameActivationPaintsItsBar) {
   EXPECT_EQ(frame().PictureButtom->image().pixelColor(1, 0), QColor(194, 92, 92));
 }
 
+TEST_F(PatientWindowTest, FrameTakesItsIconOnceItHasPainted) {
+  open();
+  frame().window()->grab();
+  QApplication::processEvents();
+  EXPECT_FALSE(frame().window()->windowIcon().pixmap(32).isNull());
+}
+
 TEST_F(PatientWindowTest, ClosingThePatientWindowEndsTheProgram) {
   open();
   const int before = ui::endProgramRequests;
