@@ -1,8 +1,8 @@
 // The yardstick for idle CPU: a bare Qt window of the holidays window's size
-// (8835 x 5145 twips) with two lines of text, where a 49 x 30 pixel block
-// slides 13 pixels every 15 ms, as the holidays window's block does. Its CPU
-// time over IDLE_SECONDS (default 30) is what any Qt program pays to animate
-// that little on this machine and display.
+// (8835 x 5145 twips), one colour, where a 49 x 30 pixel block slides 13
+// pixels every 15 ms, as the holidays window's block does. Its CPU time over
+// IDLE_SECONDS (default 30) is the least any Qt program pays to animate that
+// little on this machine and display.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -33,8 +33,6 @@ protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.fillRect(rect(), QColor(128, 0, 0));
-    p.drawText(QRect(10, 40, width() - 20, 40), Qt::AlignLeft,
-               QStringLiteral("A bare window\nwith two lines of text"));
     p.fillRect(block(), Qt::red);
   }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <mutex>
@@ -13,7 +14,10 @@
 // The art lives in a static library, so its resources must be registered by
 // hand before the first lookup. The macro declares a global function and so
 // cannot be used inside namespace ui.
-static void registerArtResources() { Q_INIT_RESOURCE(art); }
+static void registerArtResources() {
+  Q_INIT_RESOURCE(art);
+  Q_INIT_RESOURCE(art_raster);
+}
 
 namespace ui {
 namespace {
@@ -52,6 +56,19 @@ QPixmap render(const QString &name, QSize size) {
   if (auto it = cache.constFind(key); it != cache.constEnd())
     return *it;
 
+  // At the design size on a normal-density screen, the pixels were rendered
+  // when the program was built (raw premultiplied ARGB32, see raster_art).
+  if (ratio == 1.0) {
+    const QByteArray built =
+        QResource(QStringLiteral(":/art-raster/%1.argb").arg(name)).uncompressedData();
+    if (built.size() == qsizetype(size.width()) * size.height() * 4) {
+      const QImage view(reinterpret_cast<const uchar *>(built.constData()), size.width(),
+                        size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+      QPixmap pixmap = QPixmap::fromImage(view.copy());
+      cache.insert(key, pixmap);
+      return pixmap;
+    }
+  }
   QSvgRenderer renderer(resourcePath(name));
   if (!renderer.isValid()) {
     qWarning("art: no picture named %s", qPrintable(name));

@@ -1,6 +1,7 @@
 // Every picture in the catalog must be compiled in and render at its stated
 // size, so no window can end up with a silently missing picture.
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ TEST_P(ArtTest, RendersAtItsCatalogSize) {
   // The drawing itself is made for that size, so it is not stretched to fit.
   QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
   EXPECT_EQ(renderer.defaultSize(), size) << entry.name;
+
+  // The picture built into the program is that drawing, pixel for pixel.
+  QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn)
+      << entry.name;
 }
 
 std::string entryName(const ::testing::TestParamInfo<ui::ArtEntry> &info) {
