@@ -4,6 +4,7 @@
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
 #include "ui/form.h"
+#include "ui/timer_pace.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -487,26 +488,14 @@ void Storm::tick() {
   const float step = steps[pick(static_cast<int>(std::size(steps)))];
   static_cast<platform::ManualClock &>(platform::clock()).advance(step);
   log(QStringLiteral("clock +%1 s, timers tick").arg(step));
-  // Timers that would fire, as they would: each tick may unload windows, so
-  // each timer is looked up again before it fires.
-  std::vector<std::pair<ui::Form *, ui::Timer *>> due;
-  for (ui::Form *f : app::allForms())
-    if (f->isLoaded())
-      for (const auto &c : f->controls())
-        if (auto *t = dynamic_cast<ui::Timer *>(c.get()); t && t->enabled() && t->interval() > 0)
-          due.emplace_back(f, t);
-  for (const auto &entry : due) {
-    ui::Form *f = entry.first;
-    ui::Timer *t = entry.second;
-    if (!f->isLoaded())
-      continue;
-    const auto &cs = f->controls();
-    const bool still = std::any_of(cs.begin(), cs.end(), [t](const auto &c) {
-      return c.get() == t && t->enabled() && t->onTimer;
-    });
-    if (still)
-      t->onTimer();
-  }
+  // The heartbeat steps on as far: every timer due by then fires, as in the
+  // program, and may unload windows (its own included) or start timers; what
+  // they changed is painted at the end of the beat.
+  ui::TimerPace &pace = ui::TimerPace::instance();
+  beatClock_ = std::max(beatClock_, pace.now()) + static_cast<qint64>(step * 1000);
+  ui::Timer::setSuspended(false);
+  pace.beat(beatClock_);
+  ui::Timer::setSuspended(true);
 }
 
 void Storm::playOn() {

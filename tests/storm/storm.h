@@ -90,6 +90,7 @@ private:
   int reloads_ = 0;
   int messages_ = 0;
   int endsSeen_ = 0;
+  qint64 beatClock_ = -1; // the heartbeat's clock as the storm steps it (ms)
   std::deque<std::string> log_;
   std::string hint_;
   QStringList problems_;

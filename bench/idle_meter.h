@@ -1,0 +1,43 @@
+#pragma once
+// Measures a process's idle CPU: from a second after start (opening and first
+// painting are not idling) for IDLE_SECONDS (default 30), then prints the CPU
+// time as a share of one core and the peak resident size, and ends the process.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace bench {
+
+inline double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Call before the event loop runs; `label` starts the printed line.
+inline void measureIdle(const char *label) {
+  const int seconds = qEnvironmentVariableIntValue("IDLE_SECONDS") > 0
+                          ? qEnvironmentVariableIntValue("IDLE_SECONDS")
+                          : 30;
+  QTimer::singleShot(1000, qApp, [label, seconds] {
+    const double cpuStart = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(seconds * 1000, qApp, [label, seconds, cpuStart, wall] {
+      const double cpu = cpuSeconds() - cpuStart;
+      const double share = 100.0 * cpu / (static_cast<double>(wall.elapsed()) / 1000.0);
+      rusage u{};
+      getrusage(RUSAGE_SELF, &u);
+      std::printf("%s %d s: cpu %.3f s = %.2f %% of one core; peak RSS %ld kB\n", label, seconds,
+                  cpu, share, u.ru_maxrss);
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+  });
+}
+
+} // namespace bench
