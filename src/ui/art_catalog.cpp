@@ -1,4 +1,5 @@
 #include "ui/art_catalog.h"
+#include "ui/svg_image.h"
 
 #include <QIconEngine>
 
@@ -74,14 +75,7 @@ QPixmap render(const QString &name, QSize size) {
     qWarning("art: no picture named %s", qPrintable(name));
     return {};
   }
-  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-  }
-  QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  QPixmap pixmap = QPixmap::fromImage(svgImage(renderer, size * ratio));
   pixmap.setDevicePixelRatio(ratio);
   cache.insert(key, pixmap);
   return pixmap;

@@ -1,11 +1,11 @@
 // Every picture in the catalog must be compiled in and render at its stated
 // size, so no window can end up with a silently missing picture.
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 #include "ui/art_catalog.h"
+#include "ui/svg_image.h"
 
 namespace {
 
@@ -34,13 +34,8 @@ TEST_P(ArtTest, RendersAtItsCatalogSize) {
   EXPECT_EQ(renderer.defaultSize(), size) << entry.name;
 
   // The picture built into the program is that drawing, pixel for pixel.
-  QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-  drawn.fill(Qt::transparent);
-  QPainter painter(&drawn);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  painter.end();
-  EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn)
+  EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            ui::svgImage(renderer, size))
       << entry.name;
 }
 

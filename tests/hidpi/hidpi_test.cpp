@@ -3,6 +3,7 @@
 // gradients paint one colour per device row and no caption is cut.
 #include "app/forms.h"
 #include "ui/form.h"
+#include "ui/svg_image.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,12 +77,7 @@ void expectSharpPicture(ui::Image &image) {
   {
     QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(image.picture()));
     ASSERT_TRUE(svg.isValid()) << image.picture().toStdString();
-    QImage art(expected.size(), QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::transparent);
-    QPainter ap(&art);
-    ap.setRenderHint(QPainter::Antialiasing);
-    svg.render(&ap, QRectF(QPointF(0, 0), QSizeF(art.size())));
-    ap.end();
+    const QImage art = ui::svgImage(svg, expected.size());
     expected.setDevicePixelRatio(1);
     QPainter p(&expected);
     p.drawImage(0, 0, art);

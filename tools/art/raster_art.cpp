@@ -6,12 +6,13 @@
 // make Qt look through its image plugins first, which costs more than the
 // rendering it saves.
 //   usage: raster_art out_dir name.qrc in.svg...
+#include "ui/svg_image.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -41,12 +42,7 @@ int main(int argc, char **argv) {
       return 1;
     }
     // The same drawing the program makes from the SVG at its design size.
-    QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    painter.end();
+    const QImage image = ui::svgImage(svg, svg.defaultSize());
     const QString raw = name + QStringLiteral(".argb");
     QFile pixels(out.filePath(raw));
     if (!pixels.open(QIODevice::WriteOnly) ||

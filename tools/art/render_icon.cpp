@@ -1,9 +1,10 @@
 // Renders an SVG to a square PNG of the given size, for the program's icon in
 // the hicolor theme (the installed PNG sizes are made at build time).
 //   usage: render_icon in.svg size out.png
+#include "ui/svg_image.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -24,12 +25,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "render_icon: cannot render %s at %s\n", argv[1], argv[2]);
     return 1;
   }
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  svg.render(&painter, QRectF(0, 0, size, size));
-  painter.end();
+  const QImage image = ui::svgImage(svg, QSize(size, size));
   if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
     std::fprintf(stderr, "render_icon: cannot write %s\n", argv[3]);
     return 1;
