@@ -190,8 +190,7 @@ void Shape::move(double l, double t, double w, double h) {
   const QRect before = pixelRect();
   rect_ = {l, t, w, h};
   if (container_ && container_->surface())
-    TimerPace::instance().repaint(container_->surface(),
-                                  before.united(pixelRect()).adjusted(-1, -1, 1, 1));
+    TimerPace::instance().repaint(container_->surface(), before.united(pixelRect()));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -40,6 +41,25 @@ TEST(Windowless, DesignOrderDecidesWhatLiesInFront) {
   EXPECT_EQ(pixelAt(25), QColor(0, 0, 255));
   f.Front->zOrder();
   EXPECT_EQ(pixelAt(75), QColor(0, 0, 255));
+  f.unload();
+}
+
+TEST(Windowless, AMovingShapeLeavesNoTrail) {
+  // Only where the shape was and where it is are repainted: what the screen
+  // shows after the moves must be the window drawn afresh.
+  TestForm f;
+  f.show();
+  QWidget *box = f.Box->widget();
+  QApplication::processEvents();
+  for (double left : {0.0, 200.0, 407.0, 613.5, 820.0, 1033.0, 15.0})
+    f.Front->move(left, left / 3, 735, 450);
+  QApplication::processEvents();
+  const QImage shown = QGuiApplication::primaryScreen()
+                           ->grabWindow(f.window()->winId())
+                           .toImage()
+                           .copy(QRect(box->mapTo(f.window(), QPoint()), box->size()))
+                           .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, box->grab().toImage().convertToFormat(QImage::Format_RGB32));
   f.unload();
 }
 
