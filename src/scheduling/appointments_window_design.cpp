@@ -1,9 +1,9 @@
 #include "scheduling/appointments_window.h"
+#include "scheduling/scheduling_style.h"
+
+using namespace scheduling_style;
 
 namespace {
-
-const QColor kMutedRed(122, 43, 43);
-const QColor kGrey(128, 128, 128);
 
 // The toolbars' option buttons: push-button style, muted red bold Arial.
 ui::Props toolbarOption(const char *caption, QColor text = kMutedRed) {
@@ -11,20 +11,6 @@ ui::Props toolbarOption(const char *caption, QColor text = kMutedRed) {
           .font = ui::arialBold(),
           .foreColor = text,
           .graphical = true};
-}
-
-ui::Props gridHeading(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .font = ui::sansBold(),
-          .transparent = true,
-          .wordWrap = false};
-}
-
-ui::Props gridCell(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .foreColor = ui::kNavy,
-          .transparent = true,
-          .wordWrap = false};
 }
 
 ui::Props dateBox() { return {.foreColor = ui::kNavy, .backColor = ui::highlight3D()}; }

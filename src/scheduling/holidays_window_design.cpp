@@ -1,25 +1,7 @@
 #include "scheduling/holidays_window.h"
+#include "scheduling/scheduling_style.h"
 
-namespace {
-
-const QColor kMutedRed(122, 43, 43);
-const QColor kGrey(128, 128, 128);
-
-ui::Props gridHeading(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .font = ui::sansBold(),
-          .transparent = true,
-          .wordWrap = false};
-}
-
-ui::Props gridCell(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .foreColor = ui::kNavy,
-          .transparent = true,
-          .wordWrap = false};
-}
-
-} // namespace
+using namespace scheduling_style;
 
 ui::WindowProps Form21::windowProps() const {
   return {.caption = QStringLiteral("Holidays and UnAvailable Dates"),

@@ -1244,8 +1244,6 @@ Timer::Timer(Form &form, QString name, int interval, bool enabled)
 // checks that a timer is still running before each one it fires.
 Timer::~Timer() { TimerPace::instance().stop(this); }
 
-bool Timer::isRunning() const { return TimerPace::instance().isRunning(this); }
-
 void Timer::fire() {
   if (onTimer && !suspended())
     onTimer();

@@ -493,7 +493,6 @@ public:
   void setInterval(int ms);
   void setEnabled(bool v) override;
   std::function<void()> onTimer;
-  bool isRunning() const;
   // Called by the heartbeat when the timer is due.
   void fire();
   // Tests drive ticks themselves: while suspended, no timer of the program fires.

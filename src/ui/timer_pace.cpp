@@ -36,11 +36,6 @@ void TimerPace::stop(Timer *t) {
     beat_.stop();
 }
 
-bool TimerPace::isRunning(const Timer *t) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [t](const Entry &e) { return e.timer == t; });
-}
-
 void TimerPace::schedule() {
   if (entries_.empty()) {
     beat_.stop();

@@ -25,7 +25,6 @@ public:
   // Starts (or restarts) a timer's count: it is next due one interval from now.
   void start(Timer *t, int intervalMs);
   void stop(Timer *t);
-  bool isRunning(const Timer *t) const;
   // Milliseconds on the heartbeat's clock; beat(now()) is what the heartbeat
   // does when it wakes. Tests call beat() with later times to step the clock.
   qint64 now() const { return origin_.elapsed(); }
