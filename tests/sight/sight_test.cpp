@@ -1,0 +1,270 @@
+// What a person sees and reaches with the keyboard, over every window the
+// program lists, on a wide screen and on a narrow one: every control the
+// design shows can be seen, and Tab stops only where a person can see.
+#include "app/forms.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "ui/form.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+class Sight : public ::testing::TestWithParam<double> {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(windir.isValid());
+    qputenv("Windir", QFile::encodeName(windir.path()));
+    platform::setShell(std::make_unique<platform::RecordingShell>());
+    ui::setMsgBoxHandler([](const QString &, const QString &) {});
+    platform::setScreen(std::make_unique<platform::FixedScreen>(GetParam(), 15360));
+    app::resetForms();
+  }
+  void TearDown() override {
+    app::resetForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::setMsgBoxHandler(nullptr);
+    platform::setShell(std::make_unique<platform::DesktopShell>());
+    platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
+    qunsetenv("Windir");
+  }
+  // Opens one window as the program does, with the patient window behind it.
+  static bool open(ui::Form &f) {
+    app::forms().Form1.show();
+    f.show();
+    QApplication::processEvents();
+    return f.isLoaded();
+  }
+  QTemporaryDir windir;
+};
+
+std::string where(const ui::Control &c) {
+  return c.form().name().toStdString() + "." + c.name().toStdString() +
+         (c.index() >= 0 ? "(" + std::to_string(c.index()) + ")" : "");
+}
+
+// The windowed controls of a window, by widget.
+std::map<const QWidget *, ui::Control *> byWidget(const ui::Form &f) {
+  std::map<const QWidget *, ui::Control *> m;
+  for (const auto &c : f.controls())
+    if (c->widget())
+      m[c->widget()] = c.get();
+  return m;
+}
+
+// The control a widget is part of (a combo box's edit, a list's viewport).
+ui::Control *ownerOf(QWidget *w, const std::map<const QWidget *, ui::Control *> &controls) {
+  for (; w; w = w->parentWidget())
+    if (auto it = controls.find(w); it != controls.end())
+      return it->second;
+  return nullptr;
+}
+
+// What a person sees at a point of the window's client: the control in front.
+ui::Control *seenAt(const ui::Form &f, QPoint clientPoint,
+                    const std::map<const QWidget *, ui::Control *> &controls) {
+  return ownerOf(f.client()->childAt(clientPoint), controls);
+}
+
+enum class Seen { Yes, No, PageBehind };
+
+// Points spread over a rectangle, its centre first, then a grid that reaches
+// its edges: a control whose centre is covered may still show its rim.
+std::vector<QPoint> pointsOf(const QRect &r) {
+  std::vector<QPoint> out{r.center()};
+  for (int gy = 0; gy <= 16; ++gy)
+    for (int gx = 0; gx <= 16; ++gx)
+      out.emplace_back(r.left() + (r.width() - 1) * gx / 16, r.top() + (r.height() - 1) * gy / 16);
+  return out;
+}
+
+// A windowed control is seen when the control in front at its centre, or at
+// some other point of it that its own children leave free, is the control
+// itself. A frame behind another frame is a page that waits its turn (the
+// patient window's sections), not a covered control.
+Seen windowedSeen(const ui::Form &f, ui::Control &c,
+                  const std::map<const QWidget *, ui::Control *> &controls) {
+  QWidget *w = c.widget();
+  if (!w->isVisible())
+    return Seen::No;
+  for (const QPoint p : pointsOf(w->rect()))
+    if (seenAt(f, w->mapTo(f.client(), p), controls) == &c)
+      return Seen::Yes;
+  ui::Control *front = seenAt(f, w->mapTo(f.client(), w->rect().center()), controls);
+  if (dynamic_cast<ui::Frame *>(&c) && front && dynamic_cast<ui::Frame *>(front) &&
+      front->container() == c.container())
+    return Seen::PageBehind;
+  return Seen::No;
+}
+
+// A windowless control is seen at a point that no windowed sibling covers
+// and where its container's own hit test finds it.
+bool windowlessSeen(ui::WindowlessControl &c) {
+  QWidget *surface = c.container()->surface();
+  for (const QPoint p : pointsOf(c.pixelRect()))
+    if (!surface->childAt(p) && c.container()->windowlessAt(p) == &c)
+      return true;
+  return false;
+}
+
+// Whether a control lies inside a page behind another.
+bool onAPageBehind(const ui::Control &c, const std::set<const ui::Control *> &pagesBehind) {
+  for (ui::Container *in = c.container(); in;) {
+    auto *holder = dynamic_cast<ui::Control *>(in);
+    if (!holder)
+      break;
+    if (pagesBehind.count(holder))
+      return true;
+    in = holder->container();
+  }
+  return false;
+}
+
+// Controls the design itself puts out of sight.
+bool hiddenByDesign(const ui::Control &c) {
+  // The empty OLE container is the patient window's last control, behind
+  // the section frames.
+  return c.form().name() == QLatin1String("Form1") && c.name() == QLatin1String("OLE1");
+}
+
+// Every control the window shows, in front where its design puts it.
+void expectEveryShownControlSeen(ui::Form &f) {
+  const auto controls = byWidget(f);
+  std::set<const ui::Control *> pagesBehind;
+  // Containers come before their contents in design order.
+  for (const auto &own : f.controls()) {
+    ui::Control &c = *own;
+    if (!c.visible() || onAPageBehind(c, pagesBehind) || !c.container() || hiddenByDesign(c))
+      continue;
+    bool shown = true;
+    for (ui::Container *in = c.container(); in;) {
+      auto *holder = dynamic_cast<ui::Control *>(in);
+      if (!holder)
+        break;
+      shown = shown && holder->visible();
+      in = holder->container();
+    }
+    if (!shown)
+      continue;
+    if (c.widget()) {
+      // A bar docked in the frame's own layout lies outside the client's children.
+      if (!f.client()->isAncestorOf(c.widget()))
+        continue;
+      const Seen seen = windowedSeen(f, c, controls);
+      if (seen == Seen::PageBehind)
+        pagesBehind.insert(&c);
+      EXPECT_NE(seen, Seen::No) << where(c) << " is listed as seen but lies behind " << [&] {
+        QWidget *w = c.widget();
+        ui::Control *front = seenAt(f, w->mapTo(f.client(), w->rect().center()), controls);
+        return front ? where(*front) : std::string("nothing");
+      }();
+      continue;
+    }
+    auto *wl = dynamic_cast<ui::WindowlessControl *>(&c);
+    if (!wl || dynamic_cast<ui::Line *>(wl) || c.pixelRect().isEmpty())
+      continue;
+    const QPoint centre = c.pixelRect().center();
+    ui::Control *over = ownerOf(c.container()->surface()->childAt(centre), controls);
+    ui::Control *hit = c.container()->windowlessAt(centre);
+    EXPECT_TRUE(windowlessSeen(*wl)) << where(c) << " is listed as seen but lies behind "
+                                     << (over  ? where(*over)
+                                         : hit ? where(*hit)
+                                               : std::string("nothing"));
+  }
+}
+
+TEST_P(Sight, EveryControlTheDesignShowsIsSeen) {
+  for (ui::Form *f : app::allForms()) {
+    SCOPED_TRACE(f->name().toStdString());
+    if (!open(*f))
+      continue;
+    expectEveryShownControlSeen(*f);
+    // The frame and the patient window stay; the others close again.
+    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+      f->unload();
+    QApplication::processEvents();
+  }
+}
+
+// Whether a person sees some of a widget in its window: at its centre or at
+// another point of it, the widget in front is the widget or a part of it.
+bool seenInWindow(QWidget *w) {
+  if (!w || !w->isVisible())
+    return false;
+  QWidget *top = w->window();
+  for (const QPoint p : pointsOf(w->rect())) {
+    QWidget *front = top->childAt(w->mapTo(top, p));
+    if (front == w || w->isAncestorOf(front))
+      return true;
+  }
+  return false;
+}
+
+std::string describe(QWidget *w) {
+  for (QWidget *x = w; x; x = x->parentWidget())
+    for (ui::Form *f : app::allForms())
+      if (f->isLoaded())
+        for (const auto &c : f->controls())
+          if (c->widget() == x)
+            return where(*c);
+  return w ? std::string(w->metaObject()->className()) + " " + w->objectName().toStdString()
+           : std::string("nothing");
+}
+
+// Tabs round a window both ways from its first control a person sees; every
+// stop must be a control a person sees.
+void expectTabStopsSeen(ui::Form &f) {
+  const auto controls = byWidget(f);
+  QWidget *start = nullptr;
+  for (const auto &c : f.controls())
+    if (QWidget *w = c->widget(); w && w->isEnabled() &&
+                                  (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                                  seenInWindow(w)) {
+      start = w;
+      break;
+    }
+  if (!start)
+    return;
+  start->setFocus(Qt::OtherFocusReason);
+  const int rounds = static_cast<int>(controls.size()) + 2;
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int i = 0; i < rounds; ++i) {
+      QWidget *focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr) << "the focus left the program";
+      QTest::keyClick(focus, key);
+      QWidget *now = QApplication::focusWidget();
+      EXPECT_TRUE(seenInWindow(now))
+          << (key == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << i + 1 << " stops at " << describe(now)
+          << ", which a person cannot see";
+    }
+  }
+}
+
+TEST_P(Sight, TabStopsOnlyWhereAPersonSees) {
+  for (ui::Form *f : app::allForms()) {
+    SCOPED_TRACE(f->name().toStdString());
+    if (!open(*f) || !f->window()->isVisible())
+      continue;
+    f->window()->activateWindow();
+    if (auto *child = dynamic_cast<ui::MdiChildForm *>(f))
+      child->mdiParent()->mdiArea()->setActiveSubWindow(child->subWindow());
+    QApplication::processEvents();
+    expectTabStopsSeen(*f);
+    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+      f->unload();
+    QApplication::processEvents();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Sight, ::testing::Values(19200.0, 9600.0),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                           return info.param > 12000 ? std::string("Wide") : std::string("Narrow");
+                         });
+
+} // namespace
