@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "ui/art_catalog.h"
+#include "ui/focus.h"
 #include "ui/form.h"
 #include "ui/surface.h"
 #include "ui/timer_pace.h"
@@ -721,6 +722,8 @@ void WindowedControl::applyProps(const Props &p) {
     setAccessibleName(p.accessibleName);
   if (!p.focusable)
     widget_->setFocusPolicy(Qt::NoFocus);
+  else
+    installFocusMark(widget_);
   if (!p.toolTip.isEmpty())
     setToolTip(p.toolTip);
   if (p.hand) {

@@ -4,10 +4,14 @@
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "ui/focus.h"
 #include "ui/form.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -232,17 +236,27 @@ void expectTabStopsSeen(ui::Form &f) {
   if (!start)
     return;
   start->setFocus(Qt::OtherFocusReason);
+  int seenStops = 0;
+  for (const auto &c : f.controls())
+    if (QWidget *w = c->widget();
+        w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && seenInWindow(w))
+      ++seenStops;
   const int rounds = static_cast<int>(controls.size()) + 2;
   for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    std::set<QWidget *> stops;
     for (int i = 0; i < rounds; ++i) {
       QWidget *focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr) << "the focus left the program";
       QTest::keyClick(focus, key);
       QWidget *now = QApplication::focusWidget();
+      stops.insert(now);
       EXPECT_TRUE(seenInWindow(now))
           << (key == Qt::Key_Tab ? "Tab " : "Shift+Tab ") << i + 1 << " stops at " << describe(now)
           << ", which a person cannot see";
     }
+    // Tab moves on: it reaches the controls a person sees.
+    EXPECT_GE(stops.size(), static_cast<size_t>(std::min(seenStops, 2)))
+        << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " does not move";
   }
 }
 
@@ -260,6 +274,76 @@ TEST_P(Sight, TabStopsOnlyWhereAPersonSees) {
       f->unload();
     QApplication::processEvents();
   }
+}
+
+// From the patient window's Patient section, Tab never lands in another
+// section, and text typed on the way never appears in one.
+TEST_P(Sight, TypingAfterTabsStaysInThePatientSection) {
+  Form1 &patient = app::forms().Form1;
+  ASSERT_TRUE(open(patient));
+  patient.window()->activateWindow();
+  patient.txtFields(1).setFocus();
+  QWidget *section = patient.FramePatient->widget();
+  for (int i = 0; i < 120; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (i % 12 == 11)
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KEYTEST"));
+  }
+  for (const auto &c : patient.controls()) {
+    auto *box = dynamic_cast<ui::TextBox *>(c.get());
+    if (box && box->text().contains(QLatin1String("KEYTEST"))) {
+      EXPECT_TRUE(section->isAncestorOf(box->widget()) || box->name() == QLatin1String("Text1"))
+          << where(*box) << " took the typed text, outside the Patient section";
+    }
+  }
+}
+
+// F10 and a lone Alt open the frame's menus from a control of the hosted
+// window; the arrows lead to Help, and Enter on About opens the promotion
+// window. Alt with a letter types nothing.
+TEST_P(Sight, TheMenusByKeyboard) {
+  Form1 &patient = app::forms().Form1;
+  ASSERT_TRUE(open(patient));
+  patient.window()->activateWindow();
+  patient.Text1->setFocus();
+  auto *password = static_cast<QLineEdit *>(patient.Text1->widget());
+  password->clear();
+  QTest::keyClick(password, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(password->text(), QString());
+
+  for (const bool loneAlt : {false, true}) {
+    SCOPED_TRACE(loneAlt ? "Alt" : "F10");
+    patient.Text1->setFocus();
+    if (loneAlt) {
+      QTest::keyPress(password, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(password, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+      QTest::keyClick(password, Qt::Key_F10);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_EQ(menu->objectName(), QStringLiteral("PFile"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(password->text(), QString());
+  }
+
+  patient.Text1->setFocus();
+  QTest::keyClick(password, Qt::Key_F10);
+  // Left from the first menu wraps round to the last, Help.
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+  auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  ASSERT_NE(help, nullptr);
+  ASSERT_EQ(help->objectName(), QStringLiteral("PHelp"));
+  for (int i = 0; i < 5 && !(help->activeAction() &&
+                             help->activeAction()->objectName() == QLatin1String("PAbout"));
+       ++i)
+    QTest::keyClick(help, Qt::Key_Down);
+  ASSERT_TRUE(help->activeAction());
+  EXPECT_EQ(help->activeAction()->objectName(), QStringLiteral("PAbout"));
+  QTest::keyClick(help, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(app::forms().Form38.isLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Sight, ::testing::Values(19200.0, 9600.0),
