@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
@@ -97,8 +99,8 @@ void Label::applyProps(const Props &p) {
   caption_ = p.caption;
   font_ = toQFont(p.font.value_or(Font{}));
   fore_ = p.foreColor.value_or(QColor(Qt::black));
-  if (!p.transparent)
-    back_ = p.backColor.value_or(buttonFace());
+  opaque_ = !p.transparent;
+  back_ = p.backColor;
   align_ = p.alignment;
   wordWrap_ = p.wordWrap;
   border_ = p.border;
@@ -106,8 +108,11 @@ void Label::applyProps(const Props &p) {
 
 void Label::paint(QPainter &p) const {
   const QRect r = pixelRect();
-  if (back_)
+  // A label with no colour of its own shows its container's face.
+  if (opaque_ && back_)
     p.fillRect(r, *back_);
+  else if (opaque_ && container_ && container_->surface())
+    p.fillRect(r, container_->surface()->palette().color(container_->surface()->backgroundRole()));
   if (border_) {
     p.setPen(Qt::darkGray);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -623,6 +628,38 @@ private:
   int clickedRow_ = -1;
 };
 
+// A check box or option button whose caption is wider than the box wraps it
+// at word boundaries within the box's height, as the designs assume; only
+// text that does not fit even then is cut.
+template <class Base> class WrappingCaption : public Base {
+public:
+  using Base::Base;
+
+protected:
+  void paintEvent(QPaintEvent *e) override {
+    constexpr bool radio = std::is_same_v<Base, QRadioButton>;
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    const QRect contents = this->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, this);
+    if (this->text().isEmpty() || !this->icon().isNull() ||
+        this->fontMetrics().horizontalAdvance(this->text()) <= contents.width()) {
+      Base::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    QStyleOptionButton indicator = opt;
+    indicator.rect = this->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, this);
+    this->style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton
+                                       : QStyle::PE_IndicatorCheckBox,
+                                 &indicator, &p, this);
+    p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    p.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, this->text());
+  }
+};
+
 // Enter and Return click a focused button as the space bar does, in every
 // window (Qt does so only for buttons in dialogs), so a window can be worked
 // from the keyboard.
@@ -993,7 +1030,7 @@ namespace {
 // like a radio button it is exclusive among its container's option buttons.
 QAbstractButton *makeOption(QWidget *parent, bool graphical) {
   if (!graphical)
-    return new QRadioButton(parent);
+    return new WrappingCaption<QRadioButton>(parent);
   auto *b = new QPushButton(parent);
   b->setCheckable(true);
   b->setAutoExclusive(true);
@@ -1034,7 +1071,7 @@ QString OptionButton::accessibleName() const {
 
 CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)
     : WindowedControl(form, container, std::move(name), index,
-                      new QCheckBox(parentWidget(container))),
+                      new WrappingCaption<QCheckBox>(parentWidget(container))),
       caption_(p.caption) {
   auto *c = static_cast<QCheckBox *>(widget_.data());
   applyProps(p);
@@ -1090,6 +1127,31 @@ Frame::Frame(Form &form, Container *container, QString name, int index, const Pr
   applyProps(p);
   applyColors(g, p, QPalette::Window, QPalette::WindowText);
   g->setTitle(p.caption);
+}
+
+void paintFrameBorder(QGroupBox *g) {
+  QPainter p(g);
+  const QString caption = g->title();
+  const QFontMetrics fm(g->font());
+  const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
+  const QRect box = g->rect().adjusted(0, lineY, -1, -1);
+  // Etched: a dark line with a light one inside and below it.
+  const QPalette &pal = g->palette();
+  p.setPen(pal.color(QPalette::Dark));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  p.setPen(pal.color(QPalette::Light));
+  p.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
+  p.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
+  p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+  p.drawLine(box.right(), box.top(), box.right(), box.bottom());
+  if (caption.isEmpty())
+    return;
+  constexpr int kIndent = 6, kPad = 2;
+  const QRect text(kIndent + kPad, 0, fm.horizontalAdvance(caption), fm.height());
+  p.fillRect(text.adjusted(-kPad, 0, kPad, 0), pal.color(g->backgroundRole()));
+  p.setFont(g->font());
+  p.setPen(pal.color(g->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
 PictureBox::PictureBox(Form &form, Container *container, QString name, int index, const Props &p)

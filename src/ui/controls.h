@@ -165,7 +165,8 @@ private:
   QString caption_;
   QFont font_;
   QColor fore_ = Qt::black;
-  std::optional<QColor> back_;
+  std::optional<QColor> back_; // none: the container's face
+  bool opaque_ = true;
   Align align_ = Align::Left;
   bool wordWrap_ = true;
   bool border_ = false;
