@@ -1134,16 +1134,15 @@ void paintFrameBorder(QGroupBox *g) {
   const QString caption = g->title();
   const QFontMetrics fm(g->font());
   const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
-  const QRect box = g->rect().adjusted(0, lineY, -1, -1);
-  // Etched: a dark line with a light one inside and below it.
+  // Etched: a dark line from the top left to one pixel short of the bottom
+  // right, and a light one a pixel below and to the right of it. (A pen's
+  // rectangle covers width + 1 pixels.)
+  const QRect outline(0, lineY, g->width() - 2, g->height() - 2 - lineY);
   const QPalette &pal = g->palette();
-  p.setPen(pal.color(QPalette::Dark));
-  p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setPen(pal.color(QPalette::Light));
-  p.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
-  p.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
-  p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
-  p.drawLine(box.right(), box.top(), box.right(), box.bottom());
+  p.drawRect(outline.translated(1, 1));
+  p.setPen(pal.color(QPalette::Dark));
+  p.drawRect(outline);
   if (caption.isEmpty())
     return;
   constexpr int kIndent = 6, kPad = 2;

@@ -9,9 +9,11 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -219,6 +221,101 @@ std::string describe(QWidget *w) {
             return where(*c);
   return w ? std::string(w->metaObject()->className()) + " " + w->objectName().toStdString()
            : std::string("nothing");
+}
+
+// A frame's border runs through the middle of its caption, and clear of the
+// controls inside it: the first pixel of the right-hand side that is not the
+// frame's face, going down, is the border line.
+void expectCaptionsOnTheBorder(ui::Form &f) {
+  for (const auto &c : f.controls()) {
+    auto *frame = dynamic_cast<ui::Frame *>(c.get());
+    if (!frame || frame->caption().isEmpty() || !frame->widget()->isVisible())
+      continue;
+    QWidget *g = frame->widget();
+    const QImage shot = g->grab().toImage();
+    const QColor face = g->palette().color(g->backgroundRole());
+    const int x = g->width() - 6;
+    int line = -1;
+    for (int y = 0; y < g->height() / 2 && line < 0; ++y)
+      if (shot.pixelColor(x, y) != face)
+        line = y;
+    const int captionHeight = QFontMetrics(g->font()).height();
+    EXPECT_GT(line, 0) << where(*frame);
+    EXPECT_LT(line, captionHeight) << where(*frame) << ": the border runs below its caption";
+    for (ui::Control *inside : frame->children())
+      if (inside->visible() && !dynamic_cast<ui::Line *>(inside)) {
+        EXPECT_GT(inside->pixelRect().top(), line + 1)
+            << where(*frame) << "'s border runs through " << where(*inside);
+      }
+  }
+}
+
+TEST_P(Sight, FramesCarryTheirCaptionOnTheBorder) {
+  for (ui::Form *f : app::allForms()) {
+    SCOPED_TRACE(f->name().toStdString());
+    if (!open(*f))
+      continue;
+    expectCaptionsOnTheBorder(*f);
+    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+      f->unload();
+    QApplication::processEvents();
+  }
+}
+
+// Every control that takes the focus shows it: focused, it gains both light
+// and dark dots round its inside, on a light face as on a dark-red one. Text
+// boxes and editable combo boxes show their caret instead.
+// Returns the names of the controls looked at.
+QStringList expectFocusMarks(ui::Form &f) {
+  QStringList checked;
+  for (const auto &c : f.controls()) {
+    QWidget *w = c->widget();
+    if (!w || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus ||
+        qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+        qobject_cast<QComboBox *>(w) || dynamic_cast<ui::Frame *>(c.get()) ||
+        dynamic_cast<ui::PictureBox *>(c.get()))
+      continue;
+    f.client()->setFocus();
+    const QImage before = w->grab().toImage();
+    w->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != w)
+      continue; // a window that cannot be active here
+    const QImage after = w->grab().toImage();
+    checked << c->name();
+    int light = 0, dark = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (after.pixel(x, y) != before.pixel(x, y)) {
+          const int v = qGray(after.pixel(x, y));
+          light += v > 200;
+          dark += v < 60;
+        }
+    const int side = std::min(w->width(), w->height());
+    EXPECT_GE(light, side / 2) << where(*c) << ": no light dots";
+    EXPECT_GE(dark, side / 2) << where(*c) << ": no dark dots";
+  }
+  return checked;
+}
+
+TEST_P(Sight, EveryFocusableControlShowsItsFocus) {
+  for (ui::Form *f : app::allForms()) {
+    SCOPED_TRACE(f->name().toStdString());
+    if (!open(*f) || !f->window()->isVisible())
+      continue;
+    f->window()->activateWindow();
+    QApplication::processEvents();
+    const QStringList checked = expectFocusMarks(*f);
+    // The toolbar's Find and the expenses window's OK among them.
+    if (f == &app::forms().Form1) {
+      EXPECT_TRUE(checked.contains(QStringLiteral("CmdFind")));
+    }
+    if (f == &app::forms().Form4) {
+      EXPECT_TRUE(checked.contains(QStringLiteral("CmdOK")));
+    }
+    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+      f->unload();
+    QApplication::processEvents();
+  }
 }
 
 // Tabs round a window both ways from its first control a person sees; every
