@@ -160,6 +160,8 @@ public:
   void applyProps(const Props &p) override;
   void paint(QPainter &p) const override;
   QString accessibleName() const override { return caption_; }
+  const QFont &font() const { return font_; }
+  bool wordWrap() const { return wordWrap_; }
 
 private:
   QString caption_;

@@ -14,6 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -316,6 +320,81 @@ TEST_P(Sight, EveryFocusableControlShowsItsFocus) {
       f->unload();
     QApplication::processEvents();
   }
+}
+
+// Captions the design itself makes too small for their box: left as they are.
+// "Interaction with Other Drugs" is one line high; the large "=" of the find
+// window shows whole, but its line is taller than the label.
+const QStringList kCutByDesign = {
+    QStringLiteral("Form32.LblPatients(11) \"Interaction with Other Drugs\""),
+    QStringLiteral("Form7.Label1(0) \"=\""),
+};
+
+// The room a caption needs in a box of `width`, wrapped at word boundaries
+// when `wrap` is set.
+QSize captionSize(const QFont &font, const QString &caption, int width, bool wrap) {
+  return QFontMetrics(font)
+      .boundingRect(QRect(0, 0, width, 10000), Qt::AlignLeft | (wrap ? Qt::TextWordWrap : 0),
+                    caption)
+      .size();
+}
+
+// Every caption of a label, check box or option button fits its box, wrapped
+// where the control wraps.
+QStringList cutCaptions(ui::Form &f) {
+  QStringList cut;
+  for (const auto &c : f.controls()) {
+    if (!c->visible())
+      continue;
+    QString caption;
+    QFont font;
+    int width = 0, height = 0;
+    bool wrap = true;
+    if (auto *label = dynamic_cast<ui::Label *>(c.get())) {
+      caption = label->caption();
+      font = label->font();
+      wrap = label->wordWrap();
+      width = label->pixelRect().width();
+      height = label->pixelRect().height();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(c->widget());
+               b && !qobject_cast<QPushButton *>(b) && b->icon().isNull()) {
+      caption = b->text();
+      font = b->font();
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      opt.text = caption;
+      const bool radio = qobject_cast<QRadioButton *>(b);
+      const QRect room = b->style()->subElementRect(
+          radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+      width = room.width();
+      height = b->height();
+      // A box no wider than its mark shows no caption by design.
+      if (b->width() <= 20)
+        continue;
+    }
+    if (caption.trimmed().isEmpty())
+      continue;
+    const QSize need = captionSize(font, caption, width, wrap);
+    // A caption may run a pixel or two into the box's edge.
+    if (need.width() > width + 1 || need.height() > height + 2)
+      cut << QString::fromStdString(where(*c)) + " \"" + caption + "\"";
+  }
+  return cut;
+}
+
+TEST_P(Sight, NoCaptionIsCut) {
+  QStringList cut;
+  for (ui::Form *f : app::allForms()) {
+    if (!open(*f))
+      continue;
+    cut << cutCaptions(*f);
+    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+      f->unload();
+    QApplication::processEvents();
+  }
+  for (const QString &c : kCutByDesign)
+    cut.removeAll(c);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 // Tabs round a window both ways from its first control a person sees; every
