@@ -397,6 +397,30 @@ TEST_P(Sight, NoCaptionIsCut) {
   EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
+// The find window's "Exact Match" does not fit its box's width on one line:
+// drawn, it takes two lines within the box and no ink touches its right edge.
+TEST_P(Sight, ExactMatchShowsWhole) {
+  Form7 &find = app::forms().Form7;
+  ASSERT_TRUE(open(find));
+  auto *box = qobject_cast<QAbstractButton *>(find.Check1->widget());
+  ASSERT_EQ(box->text(), QStringLiteral("Exact Match"));
+  const QImage shot = box->grab().toImage();
+  const QColor face = box->palette().color(box->backgroundRole());
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+  int firstRow = -1, lastRow = -1, lastColumn = -1;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = text.left(); x < shot.width(); ++x)
+      if (qAbs(qGray(shot.pixel(x, y)) - qGray(face.rgb())) > 60) {
+        firstRow = firstRow < 0 ? y : firstRow;
+        lastRow = y;
+        lastColumn = std::max(lastColumn, x);
+      }
+  EXPECT_GT(lastRow - firstRow + 1, QFontMetrics(box->font()).height()) << "one line";
+  EXPECT_LT(lastColumn, shot.width() - 1) << "cut at the right edge";
+}
+
 // Tabs round a window both ways from its first control a person sees; every
 // stop must be a control a person sees.
 void expectTabStopsSeen(ui::Form &f) {
