@@ -421,6 +421,31 @@ TEST_P(Sight, ExactMatchShowsWhole) {
   EXPECT_LT(lastColumn, shot.width() - 1) << "cut at the right edge";
 }
 
+// Labels with no colour of their own show their frame's face: no paler box
+// stands behind "Category", "Item", "AND" or "=".
+TEST_P(Sight, LabelsShowTheirContainersFace) {
+  for (ui::Form *f : {static_cast<ui::Form *>(&app::forms().Form4),
+                      static_cast<ui::Form *>(&app::forms().Form7)}) {
+    ASSERT_TRUE(open(*f));
+    int looked = 0;
+    for (const auto &c : f->controls()) {
+      auto *label = dynamic_cast<ui::Label *>(c.get());
+      if (!label || !QStringList{"Category", "Item", "AND", "="}.contains(label->caption()))
+        continue;
+      QWidget *surface = label->container()->surface();
+      const QImage shot = surface->grab().toImage();
+      const QRect r = label->pixelRect();
+      // The top right corner: past the caption, inside the label.
+      EXPECT_EQ(QColor(shot.pixel(r.right() - 1, r.top() + 1)),
+                surface->palette().color(surface->backgroundRole()))
+          << where(*label) << " \"" << label->caption().toStdString() << "\"";
+      ++looked;
+    }
+    EXPECT_GE(looked, 2) << f->name().toStdString();
+    f->unload();
+  }
+}
+
 // Tabs round a window both ways from its first control a person sees; every
 // stop must be a control a person sees.
 void expectTabStopsSeen(ui::Form &f) {
