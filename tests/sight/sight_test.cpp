@@ -435,9 +435,19 @@ TEST_P(Sight, LabelsShowTheirContainersFace) {
       QWidget *surface = label->container()->surface();
       const QImage shot = surface->grab().toImage();
       const QRect r = label->pixelRect();
+      // The face as painted, at a point no control covers, below the border.
+      QPoint free(-1, -1);
+      for (int y = 25; y < shot.height() - 4 && free.x() < 0; y += 3)
+        for (int x = 10; x < shot.width() - 4 && free.x() < 0; x += 3) {
+          bool covered = false;
+          for (ui::Control *other : label->container()->children())
+            covered = covered || other->pixelRect().adjusted(-2, -2, 2, 2).contains(x, y);
+          if (!covered)
+            free = QPoint(x, y);
+        }
+      ASSERT_GE(free.x(), 0);
       // The top right corner: past the caption, inside the label.
-      EXPECT_EQ(QColor(shot.pixel(r.right() - 1, r.top() + 1)),
-                surface->palette().color(surface->backgroundRole()))
+      EXPECT_EQ(QColor(shot.pixel(r.right() - 1, r.top() + 1)), QColor(shot.pixel(free)))
           << where(*label) << " \"" << label->caption().toStdString() << "\"";
       ++looked;
     }
