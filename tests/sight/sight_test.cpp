@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -50,6 +51,24 @@ protected:
     f.show();
     QApplication::processEvents();
     return f.isLoaded();
+  }
+  // Opens every window the program lists in turn, shown and active as a
+  // person meets it, and runs `check` on it; the frame and the patient
+  // window stay, the others close again.
+  static void forEveryWindow(const std::function<void(ui::Form &)> &check) {
+    for (ui::Form *f : app::allForms()) {
+      SCOPED_TRACE(f->name().toStdString());
+      if (!open(*f) || !f->window()->isVisible())
+        continue;
+      f->window()->activateWindow();
+      if (auto *child = dynamic_cast<ui::MdiChildForm *>(f))
+        child->mdiParent()->mdiArea()->setActiveSubWindow(child->subWindow());
+      QApplication::processEvents();
+      check(*f);
+      if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
+        f->unload();
+      QApplication::processEvents();
+    }
   }
   QTemporaryDir windir;
 };
@@ -189,18 +208,7 @@ void expectEveryShownControlSeen(ui::Form &f) {
   }
 }
 
-TEST_P(Sight, EveryControlTheDesignShowsIsSeen) {
-  for (ui::Form *f : app::allForms()) {
-    SCOPED_TRACE(f->name().toStdString());
-    if (!open(*f))
-      continue;
-    expectEveryShownControlSeen(*f);
-    // The frame and the patient window stay; the others close again.
-    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
-      f->unload();
-    QApplication::processEvents();
-  }
-}
+TEST_P(Sight, EveryControlTheDesignShowsIsSeen) { forEveryWindow(expectEveryShownControlSeen); }
 
 // Whether a person sees some of a widget in its window: at its centre or at
 // another point of it, the widget in front is the widget or a part of it.
@@ -254,17 +262,7 @@ void expectCaptionsOnTheBorder(ui::Form &f) {
   }
 }
 
-TEST_P(Sight, FramesCarryTheirCaptionOnTheBorder) {
-  for (ui::Form *f : app::allForms()) {
-    SCOPED_TRACE(f->name().toStdString());
-    if (!open(*f))
-      continue;
-    expectCaptionsOnTheBorder(*f);
-    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
-      f->unload();
-    QApplication::processEvents();
-  }
-}
+TEST_P(Sight, FramesCarryTheirCaptionOnTheBorder) { forEveryWindow(expectCaptionsOnTheBorder); }
 
 // Every control that takes the focus shows it: focused, it gains both light
 // and dark dots round its inside, on a light face as on a dark-red one. Text
@@ -302,24 +300,16 @@ QStringList expectFocusMarks(ui::Form &f) {
 }
 
 TEST_P(Sight, EveryFocusableControlShowsItsFocus) {
-  for (ui::Form *f : app::allForms()) {
-    SCOPED_TRACE(f->name().toStdString());
-    if (!open(*f) || !f->window()->isVisible())
-      continue;
-    f->window()->activateWindow();
-    QApplication::processEvents();
-    const QStringList checked = expectFocusMarks(*f);
+  forEveryWindow([](ui::Form &f) {
+    const QStringList checked = expectFocusMarks(f);
     // The toolbar's Find and the expenses window's OK among them.
-    if (f == &app::forms().Form1) {
+    if (&f == &app::forms().Form1) {
       EXPECT_TRUE(checked.contains(QStringLiteral("CmdFind")));
     }
-    if (f == &app::forms().Form4) {
+    if (&f == &app::forms().Form4) {
       EXPECT_TRUE(checked.contains(QStringLiteral("CmdOK")));
     }
-    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
-      f->unload();
-    QApplication::processEvents();
-  }
+  });
 }
 
 // Captions the design itself makes too small for their box: left as they are.
@@ -384,14 +374,7 @@ QStringList cutCaptions(ui::Form &f) {
 
 TEST_P(Sight, NoCaptionIsCut) {
   QStringList cut;
-  for (ui::Form *f : app::allForms()) {
-    if (!open(*f))
-      continue;
-    cut << cutCaptions(*f);
-    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
-      f->unload();
-    QApplication::processEvents();
-  }
+  forEveryWindow([&cut](ui::Form &f) { cut << cutCaptions(f); });
   for (const QString &c : kCutByDesign)
     cut.removeAll(c);
   EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
@@ -495,21 +478,7 @@ void expectTabStopsSeen(ui::Form &f) {
   }
 }
 
-TEST_P(Sight, TabStopsOnlyWhereAPersonSees) {
-  for (ui::Form *f : app::allForms()) {
-    SCOPED_TRACE(f->name().toStdString());
-    if (!open(*f) || !f->window()->isVisible())
-      continue;
-    f->window()->activateWindow();
-    if (auto *child = dynamic_cast<ui::MdiChildForm *>(f))
-      child->mdiParent()->mdiArea()->setActiveSubWindow(child->subWindow());
-    QApplication::processEvents();
-    expectTabStopsSeen(*f);
-    if (f != &app::forms().MDIForm1 && f != &app::forms().Form1)
-      f->unload();
-    QApplication::processEvents();
-  }
-}
+TEST_P(Sight, TabStopsOnlyWhereAPersonSees) { forEveryWindow(expectTabStopsSeen); }
 
 // From the patient window's Patient section, Tab never lands in another
 // section, and text typed on the way never appears in one.
