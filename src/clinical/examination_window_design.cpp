@@ -122,6 +122,11 @@ void Form10::designPickLists() {
   checkBox(Check2, nullptr, {9180, 90, 240, 240},
            {.toolTip = QStringLiteral("Medications List"),
             .picture = QStringLiteral("examwin-medications-check")});
+  // The filter buttons lie on the band behind them; they are brought in front
+  // of it (keeping their own order) so they can be seen and reached.
+  Check2->zOrder();
+  Check1->zOrder();
+  Option2->zOrder();
   textBox(
       Text1, nullptr, {7860, 435, 2860, 315},
       {.text = QStringLiteral("Find"), .font = ui::sansBold(), .toolTip = QStringLiteral("Find")});

@@ -38,6 +38,8 @@ void Form26::design() {
                      QStringLiteral("Zuvedezuri Raroved Edaridivo") + crlf),
                 "Doctor's Header"));
   button(CommandHeaderFont, in, {8370, 270, 225, 210}, {});
+  // The button sits on the header box's corner; in front of it, it can be seen.
+  CommandHeaderFont->zOrder();
   textBox(TextHeaderLine, in, {120, 1590, 8750, 555}, named(page(rule), "Header Line"));
   textBox(TextPrintRx, in, {135, 2175, 8750, 3210}, named(page(QString(), 14.25), "Prescription"));
   textBox(TextFooterLine, in, {75, 5430, 8750, 555}, named(page(rule), "Footer Line"));

@@ -1,10 +1,12 @@
 #include "platform/web_browser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 
 namespace platform {
 
@@ -32,6 +34,35 @@ QString attribute(const QString &attributes, const QString &name) {
                               QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = re.match(attributes);
   return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A missing picture with no text of its own takes no room, as in a browser,
+// and a paragraph that held only such a picture goes with it; one with a
+// text shows its text. The page's own sizes would otherwise leave blank gaps.
+QString dropMissingPictures(QString html, const QDir &folder) {
+  static const QRegularExpression image(QStringLiteral("<img\\b([^>]*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression source(QStringLiteral("\\bsrc\\s*=\\s*\"([^\"]*)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression alt(QStringLiteral("\\balt\\s*=\\s*\"([^\"]*)\""),
+                                      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression emptyParagraph(QStringLiteral("<p\\b[^>]*>\\s*</p>"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+  for (qsizetype at = 0;;) {
+    const QRegularExpressionMatch m = image.match(html, at);
+    if (!m.hasMatch())
+      break;
+    const QString src = source.match(m.captured(1)).captured(1);
+    if (src.isEmpty() || src.contains(QLatin1Char(':')) ||
+        QFileInfo::exists(folder.filePath(src))) {
+      at = m.capturedEnd();
+      continue;
+    }
+    const QString text = alt.match(m.captured(1)).captured(1);
+    html.replace(m.capturedStart(), m.capturedLength(), text);
+    at = m.capturedStart() + text.size();
+  }
+  return html.remove(emptyParagraph);
 }
 
 } // namespace
@@ -62,6 +93,21 @@ QString WebBrowser::preparePage(QString html) {
       html.replace(tag.capturedStart(), tag.capturedLength(),
                    QStringLiteral("<body%1 style=\"%2\">").arg(attributes, bodyStyle.trimmed()));
   }
+  // The engine takes margins in pixels only: a margin in points (the list
+  // items' indent) would be dropped.
+  static const QRegularExpression pointMargin(
+      QStringLiteral("(margin(?:-(?:left|right|top|bottom))?\\s*:\\s*)(\\d+(?:\\.\\d+)?)pt\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (qsizetype at = 0;;) {
+    const QRegularExpressionMatch m = pointMargin.match(html, at);
+    if (!m.hasMatch())
+      break;
+    const QString pixels = m.captured(1) +
+                           QString::number(std::lround(m.captured(2).toDouble() * 96 / 72)) +
+                           QStringLiteral("px");
+    html.replace(m.capturedStart(), m.capturedLength(), pixels);
+    at = m.capturedStart() + pixels.size();
+  }
   document()->setDefaultStyleSheet(css);
   // A marquee does not move here: its content stands still in its place.
   return html.remove(marquee);
@@ -82,7 +128,8 @@ bool WebBrowser::navigate(const QString &localPath) {
   // Relative picture names resolve beside the page.
   setSearchPaths({QFileInfo(localPath).absolutePath()});
   document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(localPath).absoluteFilePath()));
-  setHtml(preparePage(decodeWindows1252(file.readAll())));
+  setHtml(preparePage(
+      dropMissingPictures(decodeWindows1252(file.readAll()), QFileInfo(localPath).absoluteDir())));
   return true;
 }
 

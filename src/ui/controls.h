@@ -160,12 +160,15 @@ public:
   void applyProps(const Props &p) override;
   void paint(QPainter &p) const override;
   QString accessibleName() const override { return caption_; }
+  const QFont &font() const { return font_; }
+  bool wordWrap() const { return wordWrap_; }
 
 private:
   QString caption_;
   QFont font_;
   QColor fore_ = Qt::black;
-  std::optional<QColor> back_;
+  std::optional<QColor> back_; // none: the container's face
+  bool opaque_ = true;
   Align align_ = Align::Left;
   bool wordWrap_ = true;
   bool border_ = false;

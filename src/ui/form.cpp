@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
 #include "ui/art_catalog.h"
+#include "ui/focus.h"
+#include "ui/menu_keyboard.h"
 #include "ui/surface.h"
 
 #include <QApplication>
@@ -131,6 +133,7 @@ void Form::load() {
 }
 
 void Form::createControls() {
+  installTabToSeenControls();
   createWindow(windowProps());
   loaded_ = true;
   design();
@@ -573,6 +576,7 @@ double MdiForm::scaleHeight() const {
 }
 
 void MdiForm::createWindow(const WindowProps &props) {
+  installMenuKeyboard();
   auto *main = new QMainWindow;
   main->setWindowTitle(props.caption);
   SurfaceWidget *central = makeClient(props, main);

@@ -11,6 +11,10 @@
 
 namespace ui {
 
+// A frame's border and caption as designed: the etched line runs at half
+// the caption's height below the frame's top, and the caption interrupts it.
+void paintFrameBorder(QGroupBox *g);
+
 class SurfaceHooks {
 public:
   Container *owner = nullptr;
@@ -32,8 +36,9 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *e) override {
+    (void)e;
     if constexpr (std::is_same_v<Base, QGroupBox>)
-      Base::paintEvent(e);
+      paintFrameBorder(this);
     paint(this);
   }
   void mousePressEvent(QMouseEvent *e) override {

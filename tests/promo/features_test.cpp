@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -63,6 +65,23 @@ TEST_F(PromoTest, FeaturesPageMissingPicturesLeaveNoPlaceholder) {
   const QImage img = picture.value<QImage>();
   EXPECT_EQ(img.size(), QSize(1, 1));
   EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+}
+
+// List items keep the indent the page gives them in points; missing
+// pictures leave no gap.
+TEST_F(PromoTest, FeaturesPageShowsAsABrowserWould) {
+  form16().show();
+  const QTextDocument *page = form16().WebBrowser1->document();
+  int items = 0;
+  for (QTextBlock b = page->begin(); b.isValid(); b = b.next())
+    if (b.text().startsWith(QLatin1String(". "))) {
+      ++items;
+      EXPECT_EQ(b.blockFormat().leftMargin(), 32) << b.text().toStdString();
+    }
+  EXPECT_GT(items, 10);
+  // The two missing pictures have no text of their own: they take no room.
+  EXPECT_FALSE(page->toHtml().contains(QLatin1String("<img")));
+  EXPECT_LT(page->begin().next().layout()->position().y(), 40);
 }
 
 TEST_F(PromoTest, FeaturesWindowWithoutWindirUsesTheTunesFolder) {

@@ -300,6 +300,16 @@ def icon(name, glyph, px, badge_kind=None):
     add(name, px, px, icon_body(glyph, px, badge_kind))
 
 
+def small_plate(name, glyph, px):
+    """A light glyph on a dark-red plate: a small picture button that reads as
+    enabled on a grey face, with the weight of the toolbar pictures."""
+    face = (
+        f'<rect x="0.5" y="0.5" width="{px - 1}" height="{px - 1}" rx="2.5" '
+        f'fill="{D2}" stroke="{D0}"/>'
+    )
+    add(name, px, px, face + icon_body(glyph, px, extra_scale=0.85))
+
+
 def composite(*parts):
     """Glyphs placed at (dx, dy, scale) on the 24 grid."""
     out = []
@@ -520,8 +530,8 @@ def examination_window():
         '<g transform="translate(3 3) scale(0.75)">' + CAPSULE.markup + "</g>"
     )
     add("examwin-medications-check", 14, 14, icon_body(medcheck, 14))
-    icon("examwin-add", PLUS, 16)
-    icon("examwin-delete", CROSS, 16)
+    small_plate("examwin-add", PLUS, 16)
+    small_plate("examwin-delete", CROSS, 16)
     icon("examwin-add-illness-to-medication", CAPSULE, 16, "plus")
     icon("examwin-prescription", RX, 16)
     icon("examwin-delete-illness-from-medication", CAPSULE, 16, "minus")

@@ -1,0 +1,202 @@
+// Windowless controls: labels, images, lines and shapes, painted by their
+// container.
+#include "ui/controls.h"
+
+#include "ui/art_catalog.h"
+#include "ui/form.h"
+#include "ui/timer_pace.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+// ---- windowless --------------------------------------------------------------
+
+WindowlessControl::~WindowlessControl() {
+  if (accessibleId_)
+    QAccessible::deleteAccessibleInterface(accessibleId_);
+}
+
+bool WindowlessControl::hitTest(QPoint pixel) const {
+  return visible_ && pixelRect().contains(pixel);
+}
+
+void Label::setCaption(const QString &c) {
+  caption_ = c;
+  repaintContainer();
+}
+
+void Label::setForeColor(const QColor &c) {
+  fore_ = c;
+  repaintContainer();
+}
+
+void Label::applyProps(const Props &p) {
+  Control::applyProps(p);
+  caption_ = p.caption;
+  font_ = toQFont(p.font.value_or(Font{}));
+  fore_ = p.foreColor.value_or(QColor(Qt::black));
+  opaque_ = !p.transparent;
+  back_ = p.backColor;
+  align_ = p.alignment;
+  wordWrap_ = p.wordWrap;
+  border_ = p.border;
+}
+
+void Label::paint(QPainter &p) const {
+  const QRect r = pixelRect();
+  // A label with no colour of its own shows its container's face.
+  if (opaque_ && back_)
+    p.fillRect(r, *back_);
+  else if (opaque_ && container_ && container_->surface())
+    p.fillRect(r, container_->surface()->palette().color(container_->surface()->backgroundRole()));
+  if (border_) {
+    p.setPen(Qt::darkGray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p.setFont(font_);
+  p.setPen(fore_);
+  int flags = Qt::AlignTop;
+  flags |= align_ == Align::Center  ? Qt::AlignHCenter
+           : align_ == Align::Right ? Qt::AlignRight
+                                    : Qt::AlignLeft;
+  if (wordWrap_)
+    flags |= Qt::TextWordWrap;
+  p.save();
+  p.setClipRect(r);
+  p.drawText(r, flags, caption_);
+  p.restore();
+}
+
+void Image::setPicture(const QString &artName) {
+  picture_ = artName;
+  pixmap_ = artName.isEmpty() ? QPixmap() : artPixmap(artName);
+  repaintContainer();
+}
+
+void Image::setPixmap(const QPixmap &pm) {
+  pixmap_ = pm;
+  repaintContainer();
+}
+
+void Image::applyProps(const Props &p) {
+  Control::applyProps(p);
+  stretch_ = p.stretch;
+  picture_ = p.picture;
+  pixmap_ = picture_.isEmpty() ? QPixmap() : artPixmap(picture_);
+}
+
+void Image::paint(QPainter &p) const {
+  if (pixmap_.isNull())
+    return;
+  const QRect r = pixelRect();
+  // A stretched picture is drawn from its SVG at the size shown, never by
+  // scaling the bitmap made for its catalogue size.
+  if (stretch_ && !picture_.isEmpty() && pixmap_.deviceIndependentSize().toSize() != r.size())
+    p.drawPixmap(r, artPixmap(picture_, r.size()));
+  else if (stretch_)
+    p.drawPixmap(r, pixmap_);
+  else
+    p.drawPixmap(r.topLeft(), pixmap_);
+}
+
+void Line::setPoints(double x1, double y1, double x2, double y2) {
+  x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+  rect_ = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  repaintContainer();
+}
+
+void Line::setBorderColor(const QColor &c) {
+  color_ = c;
+  repaintContainer();
+}
+
+void Line::setBorderWidth(int w) {
+  width_ = std::max(1, w);
+  repaintContainer();
+}
+
+void Line::paint(QPainter &p) const {
+  // A wider line covers that many pixel rows (or columns) from its start.
+  const double centre = width_ / 2.0;
+  p.setPen(width_ == 1 ? QPen(color_, 1) : QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(std::floor(x1_ / 15) + centre, std::floor(y1_ / 15) + centre),
+             QPointF(std::floor(x2_ / 15) + centre, std::floor(y2_ / 15) + centre));
+}
+
+void Shape::setFillColor(const QColor &c) {
+  fillColor_ = c;
+  repaintContainer();
+}
+
+void Shape::move(double l, double t, double w, double h) {
+  const QRect before = pixelRect();
+  rect_ = {l, t, w, h};
+  if (container_ && container_->surface())
+    TimerPace::instance().repaint(container_->surface(), before.united(pixelRect()));
+}
+
+namespace {
+
+// Fills in bands of a few rows. A raster operation or a line pattern takes
+// Qt's span path, which hands any batch of more than 95 rows to worker threads;
+// a block that moves 66 times a second would wake them on every move.
+void fillInBands(QPainter &p, const QRect &r, const QBrush &brush) {
+  constexpr int kBand = 64;
+  for (int y = r.top(); y <= r.bottom(); y += kBand)
+    p.fillRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() - y + 1)), brush);
+}
+
+} // namespace
+
+void Shape::paint(QPainter &p) const {
+  const QRect r = pixelRect();
+  p.save();
+  if (merge_)
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  QBrush brush = Qt::NoBrush;
+  switch (fill_) {
+  case Fill::Transparent:
+    break;
+  case Fill::Solid:
+    brush = QBrush(fillColor_);
+    break;
+  case Fill::VerticalLines:
+    brush = QBrush(fillColor_, Qt::VerPattern);
+    break;
+  case Fill::HorizontalLines:
+    brush = QBrush(fillColor_, Qt::HorPattern);
+    break;
+  }
+  // The inside covers all but the last column and row; the border runs round
+  // the whole rectangle, over the inside's first column and row.
+  const QRect inner = r.adjusted(0, 0, -1, -1);
+  if (kind_ == Kind::Oval) {
+    if (back_ && fill_ != Fill::Solid) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(*back_);
+      p.drawEllipse(inner);
+    }
+    p.setBrush(brush);
+    p.setPen(borderVisible_ ? QPen(border_, 1) : QPen(Qt::NoPen));
+    p.drawEllipse(inner);
+  } else if (!r.isEmpty()) {
+    if (back_ && fill_ != Fill::Solid)
+      fillInBands(p, inner, *back_);
+    if (fill_ != Fill::Transparent)
+      fillInBands(p, inner, brush);
+    if (borderVisible_) {
+      const QBrush pen(border_);
+      fillInBands(p, {r.left(), r.top(), r.width(), 1}, pen);
+      fillInBands(p, {r.left(), r.bottom(), r.width(), 1}, pen);
+      fillInBands(p, {r.left(), r.top(), 1, r.height()}, pen);
+      fillInBands(p, {r.right(), r.top(), 1, r.height()}, pen);
+    }
+  }
+  p.restore();
+}
+
+} // namespace ui
