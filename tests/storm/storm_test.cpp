@@ -3,6 +3,8 @@
 // CLINOVA_STORM_VERBOSE=1 prints every event.
 #include "storm.h"
 
+#include "../screen_shape.h"
+
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/random.h"
@@ -86,6 +88,8 @@ protected:
 };
 
 TEST_F(StormTest, RandomInputToEveryWindow) {
+  // On the screen of the run's shape, as the program reads it.
+  RealScreen screen;
   const int events = envInt("CLINOVA_STORM_EVENTS", 3000);
   if (const int seed = envInt("CLINOVA_STORM_SEED", 0)) {
     storm(static_cast<std::uint32_t>(seed), events);
