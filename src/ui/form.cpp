@@ -558,9 +558,14 @@ public:
   EdgeAligner(PictureBox *box, QWidget *client, bool bottom)
       : QObject(client), box_(box), client_(client), bottom_(bottom) {}
   bool eventFilter(QObject *watched, QEvent *e) override {
-    if (watched == client_ && e->type() == QEvent::Resize)
-      box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0,
-                 client_->width() * 15.0, box_->height());
+    // A minimized hosted window shrinks its inner area to nothing, and shows
+    // it so for a moment on its way back; the box keeps its size (and its
+    // kept drawing) until the area has room again.
+    if (watched != client_ || (e->type() != QEvent::Resize && e->type() != QEvent::Show) ||
+        client_->width() <= 0 || client_->height() <= 0)
+      return false;
+    box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0, client_->width() * 15.0,
+               box_->height());
     return false;
   }
 

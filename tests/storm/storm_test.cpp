@@ -102,6 +102,8 @@ TEST_F(StormTest, RandomInputToEveryWindow) {
 // The same on a screen narrower than the patient window, where the window
 // opens maximized and the frame shows its own record buttons.
 TEST_F(StormTest, RandomInputOnANarrowScreen) {
+  if (!screenShape().isEmpty() && screenShape() != QStringLiteral("wide"))
+    GTEST_SKIP() << "the storm on the narrow screen shape covers it";
   platform::setScreen(std::make_unique<platform::FixedScreen>(9600, 7200));
   struct Restore {
     ~Restore() { platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360)); }
@@ -113,6 +115,8 @@ TEST_F(StormTest, RandomInputOnANarrowScreen) {
 // Opening and closing every window many times leaves no window and nothing
 // hung on the application behind; LeakSanitizer checks the rest at exit.
 TEST_F(StormTest, OpeningAndClosingEveryWindowLeavesNothingBehind) {
+  if (!screenShape().isEmpty() && screenShape() != QStringLiteral("wide"))
+    GTEST_SKIP() << "once is enough: the screen's shape changes nothing here";
   auto settle = [] {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

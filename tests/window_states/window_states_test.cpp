@@ -179,6 +179,10 @@ protected:
       EXPECT_NEAR(form1().top(), (frame().scaleHeight() - 500 - form1().scaleHeight()) / 2, 15)
           << where;
       EXPECT_TRUE(view.contains(sub()->geometry())) << where;
+      // Its bottom bar's gradient runs its whole width.
+      const ui::PictureBox &bar = *form1().PictureButtom;
+      ASSERT_FALSE(bar.image().isNull()) << where;
+      EXPECT_EQ(bar.image().pixelColor(bar.image().width() - 1, 0), QColor(194, 92, 92)) << where;
     }
     if (expected != Minimized) {
       EXPECT_FALSE(client->size().isEmpty()) << where;
