@@ -16,14 +16,16 @@ build-release: setup
 	cmake --build $(RELEASE) -j$(JOBS) --target clinova clinova-road
 
 # With a display the program simply runs. Without one it runs on a virtual
-# screen and walks its typical road as a user would, saving a numbered picture
-# of the whole screen after each step in build/screenshots/.
+# screen with a light window manager (openbox, so windows have title bars as
+# on a desktop) and walks its typical road as a user would, saving a numbered
+# picture of the whole screen after each step in build/screenshots/.
 run: build-release
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(RELEASE)/clinova; \
 	else \
 	  rm -rf build/screenshots; mkdir -p build/screenshots; \
-	  xvfb-run -a -s "-screen 0 $(SCREEN)" $(RELEASE)/clinova-road build/screenshots; \
+	  xvfb-run -a -s "-screen 0 $(SCREEN)" sh -c \
+	    'openbox >/dev/null 2>&1 & sleep 1; exec $(RELEASE)/clinova-road build/screenshots'; \
 	fi
 
 build-test: setup

@@ -2,7 +2,19 @@
 # there: the program, the menu entry, metainfo that agrees with it, and every
 # icon PNG at the size its folder names.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DAPPSTREAMCLI=...
-#         -DDESKTOP_FILE_VALIDATE=... -P CheckInstall.cmake
+#         -DDESKTOP_FILE_VALIDATE=... [-DREBUILD=targets] -P CheckInstall.cmake
+# With REBUILD (the targets `make run` builds), what the build made for
+# installing alone is removed first and only those targets are built again:
+# an install from the folder `make run` leaves must find all it needs.
+if(REBUILD)
+  file(REMOVE_RECURSE ${BUILD_DIR}/packaging/icons)
+  file(REMOVE ${BUILD_DIR}/packaging/clinova.1.gz ${BUILD_DIR}/packaging/changelog.gz)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${REBUILD}
+    RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "building ${REBUILD} failed (${rc})")
+  endif()
+endif()
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE rc OUTPUT_QUIET)

@@ -4,14 +4,56 @@
 #include "app/program_state.h"
 #include "platform/screen.h"
 #include "ui/gradient.h"
+#include "ui/placement.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
+#include <QResizeEvent>
+#include <cmath>
 #include <QStyle>
 
+namespace {
+
+// The patient window, centred in the frame on the wide path, stays centred as
+// the frame's client area changes size: the frame opens at its restored size
+// and reaches its maximized one a moment later, after the window's first
+// activation has centred it; a user who resizes the frame keeps it centred
+// too. A window the user has moved stays where it is.
+class KeepPatientCentred : public QObject {
+public:
+  explicit KeepPatientCentred(QWidget *client) : QObject(client) {
+    client->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() != QEvent::Resize)
+      return false;
+    Form1 &patient = app::forms().Form1;
+    const MDIForm1 &frame = app::forms().MDIForm1;
+    if (!patient.isLoaded() || patient.windowState() != ui::vbNormal ||
+        !frame.patientAtDesignSize())
+      return false;
+    const QSize old = static_cast<QResizeEvent *>(e)->oldSize();
+    if (!old.isValid())
+      return false;
+    auto centred = [&patient](double frameWidth, double frameHeight) {
+      return QPointF((frameWidth - patient.scaleWidth()) / 2,
+                     (frameHeight - 500 - patient.scaleHeight()) / 2);
+    };
+    const QPointF was = centred(old.width() * 15.0, old.height() * 15.0);
+    if (std::abs(patient.left() - was.x()) > 15 || std::abs(patient.top() - was.y()) > 15)
+      return false;
+    const QPointF now = centred(frame.scaleWidth(), frame.scaleHeight());
+    patient.move(now.x(), now.y());
+    return false;
+  }
+};
+
+} // namespace
+
 void MDIForm1::bind() {
+  new KeepPatientCentred(client());
   CommandMoveFirst->onClick = [this] { CommandMoveFirst_Click(); };
   CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
   CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
@@ -21,9 +63,10 @@ void MDIForm1::bind() {
 void MDIForm1::show() {
   load();
   if (!window()->isVisible()) {
-    // Without a window manager a maximize request alone leaves the size as is.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-      window()->setGeometry(screen->availableGeometry());
+    // The size it is restored to: its design client area, or the largest
+    // the screen holds with the title bar on it. Where it goes is the
+    // desktop's choice.
+    window()->resize(ui::fittingInnerSize(window(), window()->size()));
     window()->showMaximized();
   }
   window()->raise();
@@ -48,7 +91,7 @@ void MDIForm1::MDIForm_Load() {
   app::FrameHeight = static_cast<float>(hosted.scaleHeight() + (title + border) * 15.0);
 
   Form1 &child = app::forms().Form1;
-  if (platform::screen().widthTwips() > 12000) {
+  if (patientAtDesignSize()) {
     child.setWindowState(ui::vbNormal);
     child.setWidth(app::FrameWidth);
     child.setHeight(app::FrameHeight);
@@ -56,6 +99,22 @@ void MDIForm1::MDIForm_Load() {
     child.setWindowState(ui::vbMaximized);
     child.setCaption(QString());
   }
+}
+
+bool MDIForm1::patientAtDesignSize() const {
+  const platform::Screen &screen = platform::screen();
+  if (screen.widthTwips() <= 12000)
+    return false;
+  // The frame's client area, maximized: the screen less the frame's title
+  // bar and borders, its menu bar and its bottom bar.
+  double room = screen.availableHeightTwips();
+  if (const QMainWindow *main = mainWindow()) {
+    const QMargins m = ui::decorations(main);
+    room -= (m.top() + m.bottom() + main->menuBar()->sizeHint().height()) * 15.0;
+  }
+  if (PictureButtom)
+    room -= PictureButtom->height();
+  return app::FrameHeight <= room;
 }
 
 void MDIForm1::MDIForm_Activate() { ui::PaintStripGradient(*PictureButtom); }

@@ -17,8 +17,15 @@ public:
   void CommandMoveNext_Click();
   void CommandMovePrevious_Click();
 
-  // The frame opens maximized.
+  // The frame opens maximized; restored, it has its design size where the
+  // screen holds it.
   void show() override;
+
+  // The wide path: the patient window is a normal window at its design size
+  // in the frame, rather than maximized in it. The screen must be wider than
+  // 12000 twips, and the frame's client area, maximized, tall enough for the
+  // window.
+  bool patientAtDesignSize() const;
 
 protected:
   ui::WindowProps windowProps() const override;

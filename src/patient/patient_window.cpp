@@ -92,8 +92,8 @@ void Form1::PPlaceNameLines() {
 }
 
 void Form1::Form_Resize() {
-  RecordBar &frameBar = app::forms().MDIForm1;
-  if (platform::screen().widthTwips() > 12000) {
+  MDIForm1 &frameBar = app::forms().MDIForm1;
+  if (frameBar.patientAtDesignSize()) {
     PictureButtom->setVisible(true);
     frameBar.setNavigationVisible(false);
     if (windowState() == ui::vbMaximized) {
@@ -123,8 +123,7 @@ void Form1::Form_Activate() {
   ui::PaintStripGradient(PictureButtonsBack(3));
   ui::PaintBarGradient(PictureButtonsBack(14), 65, 0.03);
   app::forms().Form3.unload();
-  if (platform::screen().widthTwips() > 12000) {
-    const ui::MdiForm &frame = app::forms().MDIForm1;
+  if (const MDIForm1 &frame = app::forms().MDIForm1; frame.patientAtDesignSize()) {
     setLeft((frame.scaleWidth() - scaleWidth()) / 2);
     setTop((frame.scaleHeight() - 500 - scaleHeight()) / 2);
   }

@@ -18,6 +18,11 @@ double DesktopScreen::heightTwips() const {
   return s ? s->geometry().height() * 15.0 : 9000.0;
 }
 
+double DesktopScreen::availableHeightTwips() const {
+  const QScreen *s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().height() * 15.0 : 9000.0;
+}
+
 Screen &screen() { return ScreenSeam::get(); }
 void setScreen(std::unique_ptr<Screen> s) { ScreenSeam::set(std::move(s)); }
 

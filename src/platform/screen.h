@@ -9,6 +9,8 @@ public:
   virtual ~Screen() = default;
   virtual double widthTwips() const = 0;
   virtual double heightTwips() const = 0;
+  // The height left to windows by the desktop's panels.
+  virtual double availableHeightTwips() const { return heightTwips(); }
   bool isWide() const { return widthTwips() > 12000; }
 };
 
@@ -16,6 +18,7 @@ class DesktopScreen : public Screen {
 public:
   double widthTwips() const override;
   double heightTwips() const override;
+  double availableHeightTwips() const override;
 };
 
 class FixedScreen : public Screen {

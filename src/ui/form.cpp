@@ -3,6 +3,7 @@
 #include "ui/art_catalog.h"
 #include "ui/focus.h"
 #include "ui/menu_keyboard.h"
+#include "ui/placement.h"
 #include "ui/surface.h"
 
 #include <QApplication>
@@ -37,34 +38,75 @@ Form *lastActiveTop = nullptr;
 // Runs a window's finishing touches once its contents have painted: X takes
 // the icon at every size as the window is made, and rendering those pictures
 // (and the pointer's) first would keep the window's first picture waiting.
+// The first paint of any of the watched widgets counts: a frame's area may be
+// covered whole by a maximized hosted window and never paint itself.
 class AfterFirstPaint : public QObject {
 public:
-  AfterFirstPaint(QWidget *watched, std::function<void()> run)
-      : QObject(watched), run_(std::move(run)) {
-    watched->installEventFilter(this);
+  AfterFirstPaint(std::initializer_list<QWidget *> watched, std::function<void()> run)
+      : QObject(*watched.begin()), run_(std::move(run)) {
+    for (QWidget *w : watched) {
+      watched_.push_back(w);
+      w->installEventFilter(this);
+    }
   }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
-    if (e->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
+    if (e->type() == QEvent::Paint && run_) {
+      for (const QPointer<QWidget> &w : watched_)
+        if (w)
+          w->removeEventFilter(this);
       // With the widget as the call's context, nothing runs if it is gone by then.
       QTimer::singleShot(0, watched, std::move(run_));
+      run_ = nullptr;
       deleteLater();
     }
     return false;
   }
 
 private:
+  std::vector<QPointer<QWidget>> watched_;
   std::function<void()> run_;
 };
 
-void setIconAfterFirstPaint(QWidget *window, QWidget *painted, const QString &icon) {
+// The icon, once the window has painted; a top-level window is also kept on
+// the screen then, when the desktop has put its frame around it.
+void finishAfterFirstPaint(QWidget *window, std::initializer_list<QWidget *> painted,
+                           const QString &icon) {
   new AfterFirstPaint(painted, [window = QPointer<QWidget>(window), icon] {
-    if (window)
-      window->setWindowIcon(artIcon(icon));
+    if (!window)
+      return;
+    window->setWindowIcon(artIcon(icon));
+    if (window->isWindow())
+      keepOnScreen(window);
   });
 }
+
+// A hosted window's frame that tells its form of a change of state once the
+// toolkit has carried it out. Told in the middle (as the event arrives), a
+// resize handler that sets another state would leave the sub-window without
+// its normal geometry: maximized and back, it came out with an empty inner area.
+class HostedWindow : public QMdiSubWindow {
+public:
+  Form *form = nullptr;
+  bool changing() const { return changing_ > 0; }
+
+protected:
+  void changeEvent(QEvent *e) override {
+    if (e->type() != QEvent::WindowStateChange) {
+      QMdiSubWindow::changeEvent(e);
+      return;
+    }
+    ++changing_;
+    QMdiSubWindow::changeEvent(e);
+    --changing_;
+    if (form)
+      form->fireResize();
+  }
+
+private:
+  int changing_ = 0;
+};
 
 // Routes the window's resize, state, activation and close events to the form.
 class FormEvents : public QObject {
@@ -76,10 +118,17 @@ protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
     if (!form_ || watched != form_->window())
       return false;
+    auto *hosted = dynamic_cast<HostedWindow *>(form_->window());
     switch (e->type()) {
     case QEvent::Resize:
+      // The sizes a hosted window passes through while its state changes
+      // are not changes of their own.
+      if (!hosted || !hosted->changing())
+        form_->fireResize();
+      break;
     case QEvent::WindowStateChange:
-      form_->fireResize();
+      if (!hosted)
+        form_->fireResize();
       break;
     case QEvent::WindowActivate:
       // The frame routes its own activation, together with its active child's.
@@ -187,6 +236,8 @@ void Form::unload() {
 
 void Form::destroyWindow() {
   loaded_ = false;
+  if (auto *hosted = dynamic_cast<HostedWindow *>(window_.data()))
+    hosted->form = nullptr;
   // Once the window is going its handlers stay quiet, even as its widgets lose
   // the focus on their way out; from the destructor they would run on a
   // window object already half destroyed.
@@ -246,6 +297,8 @@ void Form::show() {
       mdi->mdiArea()->setActiveSubWindow(sub);
     return;
   }
+  if (!window_->isVisible())
+    keepOnScreen(window_);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -360,7 +413,7 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
   pal.setColor(QPalette::Window, props.backColor);
   w->setPalette(pal);
   if (!props.cursor.isEmpty())
-    new AfterFirstPaint(w, [w, cursor = props.cursor] { w->setCursor(artCursor(cursor)); });
+    new AfterFirstPaint({w}, [w, cursor = props.cursor] { w->setCursor(artCursor(cursor)); });
   if (!props.picture.isEmpty())
     w->background = artPixmap(props.picture);
   w->resize(px(props.clientWidth), px(props.clientHeight));
@@ -370,7 +423,7 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
 void Form::createWindow(const WindowProps &props) {
   SurfaceWidget *w = makeClient(props, nullptr);
   w->setWindowTitle(props.caption);
-  setIconAfterFirstPaint(w, w, props.icon);
+  finishAfterFirstPaint(w, {w}, props.icon);
   if (props.centred) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
       const QRect g = s->availableGeometry();
@@ -508,9 +561,14 @@ public:
   EdgeAligner(PictureBox *box, QWidget *client, bool bottom)
       : QObject(client), box_(box), client_(client), bottom_(bottom) {}
   bool eventFilter(QObject *watched, QEvent *e) override {
-    if (watched == client_ && e->type() == QEvent::Resize)
-      box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0,
-                 client_->width() * 15.0, box_->height());
+    // A minimized hosted window shrinks its inner area to nothing, and shows
+    // it so for a moment on its way back; the box keeps its size (and its
+    // kept drawing) until the area has room again.
+    if (watched != client_ || (e->type() != QEvent::Resize && e->type() != QEvent::Show) ||
+        client_->width() <= 0 || client_->height() <= 0)
+      return false;
+    box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0, client_->width() * 15.0,
+               box_->height());
     return false;
   }
 
@@ -585,8 +643,12 @@ void MdiForm::createWindow(const WindowProps &props) {
   layout->setSpacing(0);
   area_ = new QMdiArea(central);
   area_->setBackground(props.backColor);
-  // The area covers the whole client: its paint is the frame's first.
-  setIconAfterFirstPaint(main, area_->viewport(), props.icon);
+  // A hosted window that reaches past the client area is reached by scrolling.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The area covers the client, and the menu bar the rest: their paints are
+  // the frame's first.
+  finishAfterFirstPaint(main, {area_->viewport(), main->menuBar()}, props.icon);
   layout->addWidget(area_, 1);
   main->setCentralWidget(central);
   main->resize(px(props.clientWidth),
@@ -655,7 +717,10 @@ void MdiForm::dockBottom(PictureBox &p) {
 }
 
 QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {
-  auto *sub = area_->addSubWindow(childClient);
+  auto *sub = new HostedWindow;
+  sub->form = &child;
+  sub->setWidget(childClient);
+  area_->addSubWindow(sub);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   hosted_.push_back(&child);
   child.host_ = this;

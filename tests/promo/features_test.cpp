@@ -1,4 +1,5 @@
 #include "promo_fixture.h"
+#include "ui/placement.h"
 
 #include "platform/resources.h"
 #include "platform/web_browser.h"
@@ -120,15 +121,23 @@ TEST_F(PromoTest, FeaturesPageThatCannotBeWrittenKeepsTheWindowClosed) {
 }
 
 TEST_F(PromoTest, FeaturesWindowReopensAtItsPlace) {
+  // Its designed place, or the nearest that keeps it whole on the screen.
+  auto place = [] {
+    QWidget *w = form16().window();
+    const QRect designed(QPoint(ui::px(5900), ui::px(500)), ui::outerRect(w).size());
+    return ui::onto(designed, ui::availableArea(w)) * 15;
+  };
   form16().show();
-  EXPECT_NEAR(form16().left(), 5900, 15);
-  EXPECT_NEAR(form16().top(), 500, 15);
+  QApplication::processEvents();
+  EXPECT_NEAR(form16().left(), place().x(), 15);
+  EXPECT_NEAR(form16().top(), place().y(), 15);
   form16().move(1500, 3000);
   EXPECT_NEAR(form16().left(), 1500, 15);
   form16().unload();
   form16().show();
-  EXPECT_NEAR(form16().left(), 5900, 15);
-  EXPECT_NEAR(form16().top(), 500, 15);
+  QApplication::processEvents();
+  EXPECT_NEAR(form16().left(), place().x(), 15);
+  EXPECT_NEAR(form16().top(), place().y(), 15);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The typical road, walked with real input events as the headless `make run`
 // walks it, on the test clock: every step must reach what it names.
+#include "../screen_shape.h"
 #include "app/forms.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "road/road.h"
+#include "road/screen_checks.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
@@ -63,7 +65,8 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   QTemporaryDir windir;
   qputenv("Windir", QFile::encodeName(windir.path()));
   platform::setShell(std::make_unique<platform::RecordingShell>());
-  platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
+  // The screen of the run's shape, as the program reads it.
+  RealScreen screen;
   QStringList messages;
   ui::setMsgBoxHandler([&](const QString &prompt, const QString &) { messages << prompt; });
   app::resetForms();
@@ -73,6 +76,11 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   for (const road::Step &step : road::typicalRoad(pace)) {
     const QString error = step.run();
     ASSERT_TRUE(error.isEmpty()) << step.name.toStdString() << ": " << error.toStdString();
+    pace.settle();
+    const QStringList unseen = screen_checks::problems();
+    EXPECT_TRUE(unseen.isEmpty()) << "after \"" << step.name.toStdString() << "\" on the "
+                                  << screenShape().toStdString() << " screen:\n"
+                                  << unseen.join(QLatin1Char('\n')).toStdString();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 

@@ -3,7 +3,9 @@
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
+#include "road/screen_checks.h"
 #include "ui/form.h"
+#include "ui/placement.h"
 #include "ui/timer_pace.h"
 
 #include <QAbstractSlider>
@@ -547,8 +549,17 @@ void Storm::windowState() {
   static const char *names[] = {"minimize", "maximize", "restore"};
   const int s = pick(4);
   if (s == 3) {
-    // A border dragged: from next to nothing to larger than the screen.
-    const QSize size(1 + pick(2000), 1 + pick(1500));
+    // A border dragged: from next to nothing to larger than the screen. A
+    // top-level window's border is let go on the screen, as a person's hand
+    // and the desktop keep it.
+    QSize size(1 + pick(2000), 1 + pick(1500));
+    if (w->isWindow()) {
+      const QRect room = ui::availableArea(w);
+      const QRect outer = ui::outerRect(w);
+      size = size.boundedTo(QSize(room.right() - outer.left(), room.bottom() - outer.top()) -
+                            (outer.size() - w->size()))
+                 .expandedTo(QSize(1, 1));
+    }
     log(QStringLiteral("resize %1 to %2x%3").arg(f->name()).arg(size.width()).arg(size.height()));
     w->resize(size);
     return;
@@ -622,6 +633,10 @@ void Storm::run(int events) {
     settle();
     if (step_ % 50 == 0)
       checkWindows();
+    // What a person sees: every window on the screen and within reach.
+    if (step_ % 10 == 0 && problems_.size() < 20)
+      for (const QString &p : screen_checks::problems())
+        noteProblem(p);
     if (ui::endProgramRequests != ends) {
       log(QStringLiteral("the program was asked to end"));
       endsSeen_ += ui::endProgramRequests - ends;

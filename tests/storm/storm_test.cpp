@@ -3,6 +3,8 @@
 // CLINOVA_STORM_VERBOSE=1 prints every event.
 #include "storm.h"
 
+#include "../screen_shape.h"
+
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/random.h"
@@ -86,6 +88,8 @@ protected:
 };
 
 TEST_F(StormTest, RandomInputToEveryWindow) {
+  // On the screen of the run's shape, as the program reads it.
+  RealScreen screen;
   const int events = envInt("CLINOVA_STORM_EVENTS", 3000);
   if (const int seed = envInt("CLINOVA_STORM_SEED", 0)) {
     storm(static_cast<std::uint32_t>(seed), events);
@@ -98,6 +102,8 @@ TEST_F(StormTest, RandomInputToEveryWindow) {
 // The same on a screen narrower than the patient window, where the window
 // opens maximized and the frame shows its own record buttons.
 TEST_F(StormTest, RandomInputOnANarrowScreen) {
+  if (!screenShape().isEmpty() && screenShape() != QStringLiteral("wide"))
+    GTEST_SKIP() << "the storm on the narrow screen shape covers it";
   platform::setScreen(std::make_unique<platform::FixedScreen>(9600, 7200));
   struct Restore {
     ~Restore() { platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360)); }
@@ -109,6 +115,8 @@ TEST_F(StormTest, RandomInputOnANarrowScreen) {
 // Opening and closing every window many times leaves no window and nothing
 // hung on the application behind; LeakSanitizer checks the rest at exit.
 TEST_F(StormTest, OpeningAndClosingEveryWindowLeavesNothingBehind) {
+  if (!screenShape().isEmpty() && screenShape() != QStringLiteral("wide"))
+    GTEST_SKIP() << "once is enough: the screen's shape changes nothing here";
   auto settle = [] {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

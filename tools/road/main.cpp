@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "app/look.h"
 #include "road/road.h"
+#include "road/screen_checks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,12 @@ int walk(const QString &folder) {
       return 1;
     }
     pace.settle();
+    // Every window where a person can see and reach it.
+    if (const QStringList unseen = screen_checks::problems(); !unseen.isEmpty()) {
+      std::fprintf(stderr, "road: after step %d \"%s\": %s\n", n, qPrintable(step.name),
+                   qPrintable(unseen.join(QStringLiteral("; "))));
+      return 1;
+    }
     const QString path = QDir(folder).absoluteFilePath(
         QStringLiteral("%1-%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(slug(step.name)));
     if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {

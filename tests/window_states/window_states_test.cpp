@@ -1,0 +1,304 @@
+// The windows on the screen of the run's shape (CTest runs this program on
+// each of tests/screens/): every state sequence the patient window can be
+// given, the frame restored or shrunk, every window opened, the icons. After
+// each step the window must be where the screen-size policy puts it, with its
+// inner area and controls showing, and the screen checks must hold.
+#include "../screen_shape.h"
+#include "app/forms.h"
+#include "app/program_state.h"
+#include "road/screen_checks.h"
+#include "ui/placement.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+enum State { Normal = ui::vbNormal, Minimized = ui::vbMinimized, Maximized = ui::vbMaximized };
+
+const char *stateName(int s) {
+  return s == Normal ? "normal" : s == Minimized ? "minimized" : "maximized";
+}
+
+// How the state is asked for: by code, as the sub-window's own calls do, by
+// its title-bar buttons (its window menu where it has no title bar, maximized),
+// or by a double-click on its title bar (the window menu where that cannot).
+enum class Way { Code, SubWindowCalls, TitleBarButtons, TitleBarDoubleClick };
+
+const char *wayName(Way w) {
+  switch (w) {
+  case Way::Code:
+    return "by code";
+  case Way::SubWindowCalls:
+    return "by the sub-window's calls";
+  case Way::TitleBarButtons:
+    return "by the title-bar buttons";
+  case Way::TitleBarDoubleClick:
+    return "by a title-bar double-click";
+  }
+  return "";
+}
+
+void settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+Form1 &form1() { return app::forms().Form1; }
+MDIForm1 &frame() { return app::forms().MDIForm1; }
+QMdiSubWindow *sub() { return form1().subWindow(); }
+
+// The title bar as the sub-window paints it.
+QStyleOptionTitleBar titleBar(QMdiSubWindow *w) {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(w);
+  opt.subControls = QStyle::SC_All;
+  opt.titleBarFlags = w->windowFlags();
+  opt.titleBarState = static_cast<int>(w->windowState());
+  opt.text = w->windowTitle();
+  opt.icon = w->windowIcon();
+  // Inside the sub-window's 4-pixel border, minimized or not.
+  const int height = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, w);
+  opt.rect = QRect(4, 4, w->width() - 8, height);
+  return opt;
+}
+
+QPoint centreOf(QMdiSubWindow *w, QStyle::SubControl part) {
+  const QStyleOptionTitleBar opt = titleBar(w);
+  return w->style()->subControlRect(QStyle::CC_TitleBar, &opt, part, w).center();
+}
+
+// The window menu's entry for a state.
+void chooseFromWindowMenu(int state) {
+  const QString wanted = state == Normal      ? QStringLiteral("Restore")
+                         : state == Minimized ? QStringLiteral("Minimize")
+                                              : QStringLiteral("Maximize");
+  for (QAction *a : sub()->systemMenu()->actions())
+    if (a->text().remove(QLatin1Char('&')) == wanted && a->isEnabled() && a->isVisible()) {
+      a->trigger();
+      return;
+    }
+}
+
+// The pointer comes over the title bar first: the sub-window takes what a
+// press does (a button, moving by the title) from where the pointer moved.
+void pointTo(QWidget *w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+void ask(Way way, int state) {
+  QMdiSubWindow *w = sub();
+  const int now = form1().windowState();
+  const bool titled = now != Maximized; // a maximized sub-window has no title bar of its own
+  switch (way) {
+  case Way::Code:
+    form1().setWindowState(state);
+    return;
+  case Way::SubWindowCalls:
+    state == Normal      ? w->showNormal()
+    : state == Minimized ? w->showMinimized()
+                         : w->showMaximized();
+    return;
+  case Way::TitleBarButtons:
+    if (!titled || state == now) {
+      chooseFromWindowMenu(state);
+      return;
+    }
+    {
+      // Minimized, the sub-window shows a restore button in place of minimize.
+      const QPoint at = centreOf(w, state == Maximized ? QStyle::SC_TitleBarMaxButton
+                                    : state == Normal  ? QStyle::SC_TitleBarNormalButton
+                                                       : QStyle::SC_TitleBarMinButton);
+      pointTo(w, at);
+      QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    }
+    return;
+  case Way::TitleBarDoubleClick:
+    // A double-click maximizes a normal window (the toolkit's minimized
+    // title bar takes none).
+    if (now == Normal && state == Maximized) {
+      const QPoint at = centreOf(w, QStyle::SC_TitleBarLabel);
+      pointTo(w, at);
+      QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+      return;
+    }
+    chooseFromWindowMenu(state);
+    return;
+  }
+}
+
+// Distinct colours in the window's inner area: a painted window has its
+// controls, texts and pictures; an empty one has its background only.
+int colours(QWidget *w) {
+  const QImage img = w->grab().toImage();
+  std::set<QRgb> seen;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3)
+      seen.insert(img.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+class WindowStates : public ::testing::Test {
+protected:
+  RealScreen screen;
+
+  void SetUp() override {
+    app::resetForms();
+    form1().show();
+    settle();
+  }
+  void TearDown() override {
+    app::resetForms();
+    settle();
+  }
+
+  static bool wide() { return frame().patientAtDesignSize(); }
+
+  // Where the window must be after being asked for `asked`.
+  void expectSettled(int asked, const std::string &where) {
+    const int expected = wide() && asked == Maximized ? Normal : asked;
+    ASSERT_EQ(form1().windowState(), expected) << where;
+    const QWidget *client = form1().client();
+    const QRect view = sub()->mdiArea()->viewport()->rect();
+    if (expected == Normal && wide()) {
+      // Its design size, centred in the frame, whole.
+      EXPECT_EQ(client->size(), QSize(ui::px(11880), ui::px(8190))) << where;
+      EXPECT_NEAR(form1().left(), (frame().scaleWidth() - form1().scaleWidth()) / 2, 15) << where;
+      EXPECT_NEAR(form1().top(), (frame().scaleHeight() - 500 - form1().scaleHeight()) / 2, 15)
+          << where;
+      EXPECT_TRUE(view.contains(sub()->geometry())) << where;
+      // Its bottom bar's gradient runs its whole width.
+      const ui::PictureBox &bar = *form1().PictureButtom;
+      ASSERT_FALSE(bar.image().isNull()) << where;
+      EXPECT_EQ(bar.image().pixelColor(bar.image().width() - 1, 0), QColor(194, 92, 92)) << where;
+    }
+    if (expected != Minimized) {
+      EXPECT_FALSE(client->size().isEmpty()) << where;
+      EXPECT_GT(colours(form1().client()), 40) << where << ": the inner area is empty";
+    } else {
+      EXPECT_TRUE(sub()->isVisible()) << where;
+      EXPECT_TRUE(view.contains(sub()->geometry())) << where;
+    }
+    const QStringList unseen = screen_checks::problems();
+    EXPECT_TRUE(unseen.isEmpty()) << where << "\n" << unseen.join('\n').toStdString();
+  }
+};
+
+// The three states in every order, and each again from itself.
+const int kSequence[] = {Normal,    Minimized, Maximized, Normal,    Maximized, Minimized,
+                         Normal,    Minimized, Normal,    Maximized, Maximized, Normal,
+                         Minimized, Minimized, Maximized, Minimized, Normal,    Normal};
+
+TEST_F(WindowStates, EverySequenceEndsWhereThePolicyPutsIt) {
+  const bool expectWide = screenShape() == QStringLiteral("wide");
+  if (!screenShape().isEmpty()) {
+    ASSERT_EQ(wide(), expectWide) << "the " << screenShape().toStdString() << " screen";
+  }
+  expectSettled(wide() ? Normal : Maximized, "as it opens");
+  for (Way way : {Way::Code, Way::SubWindowCalls, Way::TitleBarButtons, Way::TitleBarDoubleClick}) {
+    SetUp();
+    std::string path = std::string(wayName(way)) + ":";
+    for (int state : kSequence) {
+      path += std::string(" ") + stateName(state);
+      ask(way, state);
+      settle();
+      expectSettled(state, path);
+      if (HasFatalFailure())
+        return;
+    }
+  }
+}
+
+// About minimizes the patient window and gives it back maximized as it closes,
+// by its e-mail or web label or its close box; the window then stays put when
+// clicked (activated again).
+TEST_F(WindowStates, AboutAndBackLeavesThePatientWindowWholeAndInPlace) {
+  for (int how : {2, 3, -1}) {
+    SetUp();
+    const QRect before = sub()->geometry();
+    app::forms().Form38.show();
+    settle();
+    EXPECT_EQ(form1().windowState(), ui::vbMinimized);
+    if (how >= 0)
+      app::forms().Form38.LabelAbout_Click(how);
+    else
+      app::forms().Form38.window()->close();
+    settle();
+    const std::string where = how == 2 ? "e-mail label" : how == 3 ? "web label" : "closed";
+    expectSettled(Maximized, where);
+    if (wide()) {
+      EXPECT_EQ(sub()->geometry(), before) << where;
+    }
+    const QRect after = sub()->geometry();
+    QTest::mouseClick(form1().client(), Qt::LeftButton, {}, QPoint(5, 5));
+    form1().Form_Activate();
+    settle();
+    EXPECT_EQ(sub()->geometry(), after) << where << ", then clicked";
+    expectSettled(Maximized, where + ", then clicked");
+  }
+}
+
+// The frame restored: smaller than the screen, its title bar on it, and the
+// patient window within reach; shrunk below the patient window, scroll bars
+// lead to it.
+TEST_F(WindowStates, TheFrameRestoredOrShrunkKeepsEverythingInReach) {
+  QWidget *main = frame().window();
+  ASSERT_TRUE(main->isMaximized());
+  main->showNormal();
+  settle();
+  const QRect screen = ui::availableArea(main);
+  const QRect outer = ui::outerRect(main);
+  EXPECT_LT(outer.width() * outer.height(), screen.width() * screen.height());
+  EXPECT_TRUE(screen.contains(outer)) << "restored frame off the screen";
+  form1().Form_Activate();
+  settle();
+  EXPECT_TRUE(screen_checks::problems().isEmpty())
+      << screen_checks::problems().join('\n').toStdString();
+
+  main->resize(420, 300);
+  settle();
+  form1().Form_Activate();
+  settle();
+  EXPECT_TRUE(screen_checks::problems().isEmpty())
+      << screen_checks::problems().join('\n').toStdString();
+  QMdiArea *area = sub()->mdiArea();
+  if (form1().windowState() == ui::vbNormal) {
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  }
+}
+
+// Every window of the program, opened on its own, lies on the screen with
+// its title bar and close button there, and carries its icon once painted.
+TEST_F(WindowStates, EveryWindowOpensOnTheScreenWithItsIcon) {
+  EXPECT_FALSE(frame().window()->windowIcon().isNull()) << "the frame has no icon";
+  for (ui::Form *f : app::allForms()) {
+    if (f == &frame() || f == &form1())
+      continue;
+    f->show();
+    settle();
+    if (!f->isLoaded())
+      continue;
+    EXPECT_FALSE(f->window()->windowIcon().isNull()) << f->name().toStdString();
+    const QStringList unseen = screen_checks::problems();
+    EXPECT_TRUE(unseen.isEmpty()) << f->name().toStdString() << "\n"
+                                  << unseen.join('\n').toStdString();
+    if (f != &app::forms().Form3)
+      f->unload();
+    settle();
+  }
+}
+
+} // namespace
