@@ -69,6 +69,7 @@ class FormEvents : public QObject {
 public:
   FormEvents(Form *f, QObject *parent) : QObject(parent), form_(f) {}
   Form *form_;
+  bool switching_ = false;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
@@ -76,7 +77,27 @@ protected:
       return false;
     switch (e->type()) {
     case QEvent::Resize:
+      // Not while a hosted window switches its mode: it is resized on the way.
+      if (!switching_)
+        form_->fireResize();
+      break;
     case QEvent::WindowStateChange:
+      if (qobject_cast<QMdiSubWindow *>(watched) && !switching_) {
+        // A hosted window switches its mode (minimized, maximized, normal)
+        // as it handles this event. Resize runs once that is done, as it
+        // does after the window system's change: a state set from Resize
+        // in the middle of the switch (the patient window turns maximized
+        // into normal on a wide screen) left the window empty.
+        const QPointer<FormEvents> self = this;
+        switching_ = true;
+        static_cast<QObject *>(watched)->event(e);
+        if (!self)
+          return true;
+        switching_ = false;
+        if (form_ && watched == form_->window())
+          form_->fireResize();
+        return true;
+      }
       form_->fireResize();
       break;
     case QEvent::WindowActivate:
