@@ -13,7 +13,7 @@ setup:
 
 build-release: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF
-	cmake --build $(RELEASE) -j$(JOBS) --target clinova clinova-road
+	cmake --build $(RELEASE) -j$(JOBS) --target clinova clinova-road clinova-tour
 
 # With a display the program simply runs. Without one it runs on a virtual
 # screen with a light window manager (openbox, so windows have title bars as

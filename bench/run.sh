@@ -5,8 +5,8 @@
 #
 # Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
 # repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
-# SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 to leave a
-# part out; IDLE_SECONDS (default 30) for the idle measurement.
+# SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_TOUR=1 / SKIP_STARTUP=1 / SKIP_IDLE=1
+# to leave a part out; IDLE_SECONDS (default 30) for the idle measurement.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -138,6 +138,14 @@ if [ "${SKIP_OPEN_CLOSE:-0}" != 1 ] && [ -x "$build/bench/bench_open_close" ]; t
   echo
 fi
 
+# ---- the self-running tour, 100 rounds at test pace ---------------------------
+if [ "${SKIP_TOUR:-0}" != 1 ] && [ -x "$build/bench/bench_tour" ]; then
+  echo "== the self-running tour, 100 rounds at test pace"
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/bench_tour" \
+    --benchmark_counters_tabular=true || echo "run.sh: bench_tour failed" >&2
+  echo
+fi
+
 # ---- whole process ----------------------------------------------------------
 if [ "${SKIP_STARTUP:-0}" != 1 ]; then
   QT_QPA_PLATFORM=offscreen startup "offscreen" "$build"
@@ -163,4 +171,8 @@ if [ "${SKIP_IDLE:-0}" != 1 ]; then
   IDLE_TUNE=1 idle "$build/bench/idle_windows" || echo "run.sh: idle_windows failed" >&2
   echo "-- yardstick: a bare Qt window sliding one block at the same pace (Qt's defaults)"
   idle "$build/bench/bare_animation" || echo "run.sh: bare_animation failed" >&2
+  if [ "${SKIP_TOUR:-0}" != 1 ] && [ -x "$build/bench/tour_idle" ]; then
+    echo "-- the self-running tour holding a step, same windows and its caption band (budget: the first line's)"
+    idle "$build/bench/tour_idle" || echo "run.sh: tour_idle failed" >&2
+  fi
 fi

@@ -8,7 +8,8 @@
 # an install from the folder `make run` leaves must find all it needs.
 if(REBUILD)
   file(REMOVE_RECURSE ${BUILD_DIR}/packaging/icons)
-  file(REMOVE ${BUILD_DIR}/packaging/clinova.1.gz ${BUILD_DIR}/packaging/changelog.gz)
+  file(REMOVE ${BUILD_DIR}/packaging/clinova.1.gz ${BUILD_DIR}/packaging/clinova-tour.1.gz
+  ${BUILD_DIR}/packaging/changelog.gz)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${REBUILD}
     RESULT_VARIABLE rc OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
@@ -23,17 +24,20 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(share ${PREFIX}/share)
-foreach(path bin/clinova share/applications/${APP_ID}.desktop
+foreach(path bin/clinova bin/clinova-tour share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/man/man1/clinova.1.gz share/doc/clinova/copyright share/doc/clinova/changelog.gz)
+    share/man/man1/clinova.1.gz share/man/man1/clinova-tour.1.gz share/doc/clinova/copyright
+    share/doc/clinova/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-execute_process(COMMAND test -x ${PREFIX}/bin/clinova RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "bin/clinova is not executable")
-endif()
+foreach(program clinova clinova-tour)
+  execute_process(COMMAND test -x ${PREFIX}/bin/${program} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "bin/${program} is not executable")
+  endif()
+endforeach()
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 file(GLOB pngs ${share}/icons/hicolor/*/apps/${APP_ID}.png)
@@ -60,6 +64,14 @@ execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${APP_ID}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "installed menu entry does not validate")
+endif()
+# The menu entry's action starts the tour, and the tour is installed.
+file(STRINGS ${share}/applications/${APP_ID}.desktop entry)
+list(FIND entry "Actions=tour;" actions)
+list(FIND entry "[Desktop Action tour]" group)
+list(FIND entry "Exec=clinova-tour" exec)
+if(actions EQUAL -1 OR group EQUAL -1 OR exec EQUAL -1)
+  message(FATAL_ERROR "the menu entry has no action starting clinova-tour")
 endif()
 # validate-tree also checks the metainfo's launchable names an installed entry.
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX} RESULT_VARIABLE rc)

@@ -10,7 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION
   "ClinovaDemo is the interactive demonstration of a medical-practice program\n\
 for a doctor's office. It opens on the patient window with a sample patient\n\
 and lets you visit a dozen further windows filled with fixed sample data.\n\
-It keeps no database and stores no patient information.")
+It keeps no database and stores no patient information. Its self-running\n\
+tour (clinova-tour) plays the program by itself for a stand or a shop\n\
+window until someone moves the mouse or presses a key.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)

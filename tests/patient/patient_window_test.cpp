@@ -151,6 +151,18 @@ TEST_F(PatientWindowTest, WideScreenKeepsTheFrameSizeInTheNormalState) {
         << section->name().toStdString();
   f.setWindowState(ui::vbMaximized);
   EXPECT_EQ(f.windowState(), ui::vbNormal);
+  // Turned back into normal once the switch to maximized is done, the
+  // window keeps its contents at their design size; so from minimized
+  // (the promotion window minimizes it, and maximizes it as it closes).
+  EXPECT_EQ(f.scaleWidth(), 11880);
+  EXPECT_EQ(f.scaleHeight(), 8190);
+  const QPoint at = f.window()->pos();
+  f.setWindowState(ui::vbMinimized);
+  f.setWindowState(ui::vbMaximized);
+  EXPECT_EQ(f.windowState(), ui::vbNormal);
+  EXPECT_EQ(f.scaleWidth(), 11880);
+  EXPECT_EQ(f.scaleHeight(), 8190);
+  EXPECT_EQ(f.window()->pos(), at);
   f.resize(6000, 4000);
   EXPECT_NEAR(f.width(), app::FrameWidth, 15);
   EXPECT_NEAR(f.height(), app::FrameHeight, 15);

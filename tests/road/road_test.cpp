@@ -1,65 +1,27 @@
 // The typical road, walked with real input events as the headless `make run`
-// walks it, on the test clock: every step must reach what it names.
+// and the self-running tour walk it, on the test clock: every step must
+// reach what it names, and leave every window in sight and reach.
 #include "../screen_shape.h"
 #include "app/forms.h"
-#include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "road/road.h"
 #include "road/screen_checks.h"
+#include "road/stepped_pace.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
-// The program's time moves in 0.1 s steps, and the timers of the open
-// windows fire as their intervals (no faster than 15 ms) come round.
-class TestPace : public road::Pace {
-public:
-  bool waitUntil(const std::function<bool()> &done, double seconds) override {
-    for (double waited = 0; !done(); waited += kStep) {
-      if (waited >= seconds)
-        return false;
-      clock().advance(static_cast<float>(kStep));
-      fireTimers();
-      settle();
-    }
-    return true;
-  }
-  void settle() override { QApplication::processEvents(); }
-
-private:
-  static constexpr double kStep = 0.1;
-  static platform::ManualClock &clock() {
-    return static_cast<platform::ManualClock &>(platform::clock());
-  }
-  void fireTimers() {
-    std::vector<ui::Timer *> due;
-    for (ui::Form *f : app::allForms())
-      if (f->isLoaded())
-        for (const auto &c : f->controls())
-          if (auto *t = dynamic_cast<ui::Timer *>(c.get()); t && t->enabled() && t->onTimer) {
-            double &owed = owed_[t];
-            owed += kStep * 1000;
-            if (owed >= std::max(t->interval(), 15)) {
-              owed = 0;
-              due.push_back(t);
-            }
-          }
-    // A tick may unload its own window or another; fire only what still runs.
-    for (ui::Timer *t : due)
-      for (ui::Form *f : app::allForms())
-        if (f->isLoaded())
-          for (const auto &c : f->controls())
-            if (c.get() == t && t->enabled() && t->onTimer)
-              t->onTimer();
-  }
-  std::map<ui::Timer *, double> owed_;
-};
+// What every step leaves on screen, whatever it shows.
+void afterStep(const road::Step &step) {
+  EXPECT_FALSE(step.caption.isEmpty()) << step.name.toStdString() << " tells nothing";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+      << step.name.toStdString() << " leaves a menu open";
+}
 
 TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   QTemporaryDir windir;
@@ -71,11 +33,12 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   ui::setMsgBoxHandler([&](const QString &prompt, const QString &) { messages << prompt; });
   app::resetForms();
 
-  TestPace pace;
+  road::SteppedPace pace;
   app::forms().Form3.show();
   for (const road::Step &step : road::typicalRoad(pace)) {
     const QString error = step.run();
     ASSERT_TRUE(error.isEmpty()) << step.name.toStdString() << ": " << error.toStdString();
+    afterStep(step);
     pace.settle();
     const QStringList unseen = screen_checks::problems();
     EXPECT_TRUE(unseen.isEmpty()) << "after \"" << step.name.toStdString() << "\" on the "
@@ -84,10 +47,35 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 
-  EXPECT_TRUE(app::forms().Form38.isLoaded()) << "the road ends on the promotion window";
+  // The road ends where a next round starts: the patient window alone.
+  for (ui::Form *f : app::allForms())
+    EXPECT_EQ(f->isLoaded(), f == &app::forms().MDIForm1 || f == &app::forms().Form1)
+        << f->name().toStdString();
   app::resetForms();
   qunsetenv("Windir");
   ui::setMsgBoxHandler(nullptr);
+  platform::setShell(std::make_unique<platform::DesktopShell>());
+}
+
+// Every step names what it shows, once; the opening steps come first and
+// only they; a step that goes on from the one before has one before it.
+TEST(TypicalRoad, StepsAreNamedAndTold) {
+  road::SteppedPace pace;
+  const std::vector<road::Step> steps = road::typicalRoad(pace);
+  ASSERT_GE(steps.size(), 15u);
+  QStringList names, captions;
+  bool opening = true;
+  for (const road::Step &s : steps) {
+    EXPECT_FALSE(names.contains(s.name)) << s.name.toStdString();
+    EXPECT_FALSE(captions.contains(s.caption)) << s.caption.toStdString();
+    names << s.name;
+    captions << s.caption;
+    EXPECT_LE(s.caption.size(), 90) << s.caption.toStdString() << ": one line";
+    EXPECT_TRUE(opening || !s.opening) << s.name.toStdString();
+    opening = s.opening;
+    EXPECT_FALSE(s.follows && names.size() == 1);
+    EXPECT_GE(s.hold, 0);
+  }
 }
 
 } // namespace

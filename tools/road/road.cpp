@@ -1,35 +1,84 @@
 #include "road/road.h"
 
 #include "app/forms.h"
+#include "platform/media_player.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 namespace road {
 
+// ---- the live pace -------------------------------------------------------------
+
+namespace {
+
+qint64 monotonicMs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.elapsed();
+}
+
+} // namespace
+
+LivePace::LivePace() : origin_(monotonicMs()) {}
+
+double LivePace::now() const { return static_cast<double>(monotonicMs() - origin_) / 1000.0; }
+
 bool LivePace::waitUntil(const std::function<bool()> &done, double seconds) {
-  QDeadlineTimer deadline(static_cast<qint64>(seconds * 1000));
-  while (!done()) {
-    if (deadline.hasExpired())
-      return false;
-    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
+  auto finished = [&] { return done() || interrupted(); };
+  if (finished())
+    return !interrupted() && done();
+  // The loop sleeps until something happens; what the road waits for (a
+  // window shown, a list filled, a person's event) only changes when an
+  // event or a timer has been handled, so it is looked at each time the
+  // loop is about to sleep again. Nothing polls.
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  deadline.start(static_cast<int>(std::max(0.0, seconds) * 1000));
+  const QMetaObject::Connection look = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (finished())
+          loop.quit();
+      });
+  loop.exec();
+  QObject::disconnect(look);
+  return !interrupted() && done();
 }
 
 void LivePace::settle() {
   // Expose and paint events arrive from the display server a moment after a
   // window is shown; give them a quarter second of the event loop.
-  QDeadlineTimer deadline(250);
-  while (!deadline.hasExpired())
-    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 25);
+  waitUntil([] { return false; }, 0.25);
 }
+
+// ---- what the road sends ---------------------------------------------------------
+
+namespace {
+int sendingDepth = 0;
+} // namespace
+
+Sending::Sending() { ++sendingDepth; }
+Sending::~Sending() { --sendingDepth; }
+bool Sending::active() { return sendingDepth > 0; }
+
+QString interruptedError() { return QStringLiteral("the walk was interrupted"); }
 
 namespace {
 
@@ -61,8 +110,19 @@ QString missing(const ui::Form &f, const char *name, int index = -1) {
   return n + QStringLiteral(" is not there");
 }
 
-// A click as the user makes it: press and release in the middle of the control.
-QString click(const ui::Form &f, const char *name, int index = -1) {
+// The hand goes to `pos` of `w` before it acts there; what went wrong if it
+// cannot: the walk was interrupted, or the widget went meanwhile (`gone`).
+QString approach(Pace &pace, const QPointer<QWidget> &w, QPoint pos, const QString &gone) {
+  if (!pace.reach(w, pos))
+    return pace.interrupted() ? interruptedError() : gone;
+  if (!w || !w->isVisible())
+    return gone;
+  return {};
+}
+
+// A click as the user makes it: the hand goes to the middle of the control,
+// then presses and releases there.
+QString click(Pace &pace, const ui::Form &f, const char *name, int index = -1) {
   ui::Control *c = f.control(QString::fromLatin1(name), index);
   if (!c)
     return missing(f, name, index);
@@ -78,13 +138,16 @@ QString click(const ui::Form &f, const char *name, int index = -1) {
     w = c->container()->surface();
     pos = c->pixelRect().center();
   }
+  if (QString e = approach(pace, w, pos, missing(f, name, index)); !e.isEmpty())
+    return e;
   QWidget *t = target(w, pos);
+  Sending sending;
   QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, pos);
   return {};
 }
 
 // A click (or double-click) on the row of a list box that reads `text`.
-QString clickRow(const ui::Form &f, const char *list, const QString &text, bool twice) {
+QString clickRow(Pace &pace, const ui::Form &f, const char *list, const QString &text, bool twice) {
   auto *box = find<ui::ListBox>(f, list);
   if (!box)
     return missing(f, list);
@@ -97,46 +160,101 @@ QString clickRow(const ui::Form &f, const char *list, const QString &text, bool 
     return QStringLiteral("%1.%2 has no row \"%3\"").arg(f.name(), QLatin1String(list), text);
   w->scrollToItem(row);
   const QPoint pos = w->visualItemRect(row).center();
-  QWidget *viewport = w->viewport();
+  QPointer<QWidget> viewport = w->viewport();
+  if (QString e = approach(pace, viewport, pos, missing(f, list)); !e.isEmpty())
+    return e;
+  Sending sending;
   if (twice) {
     // What a double-click delivers: press, release, double-click, release.
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+    if (viewport)
+      QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
   } else {
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
   }
   return {};
 }
 
-QAction *menuAction(const QList<QAction *> &actions, const QString &path) {
-  // Captions may hold a slash ("Holidays/UnAvailable Dates"): levels are
-  // separated by " > ".
-  const QString sep = QStringLiteral(" > ");
-  const QString first = path.section(sep, 0, 0);
-  const QString rest = path.section(sep, 1);
-  for (QAction *a : actions) {
-    if (a->text() != first)
-      continue;
-    if (rest.isEmpty())
+QAction *item(const QList<QAction *> &actions, const QString &text) {
+  for (QAction *a : actions)
+    if (a->text() == text && !a->isSeparator())
       return a;
-    if (a->menu())
-      if (QAction *found = menuAction(a->menu()->actions(), rest))
-        return found;
-  }
   return nullptr;
 }
 
-// A menu item chosen as a click does: the frame's menu bar shows the patient
-// window's menus; a greyed item cannot be chosen.
-QString choose(const QString &path) {
+// A menu item chosen as a user chooses it: a click on the menu's title in
+// the frame's menu bar (which shows the patient window's menus) opens the
+// menu, a click on the item chooses it. Levels are separated by " > "
+// (captions may hold a slash: "Holidays/UnAvailable Dates"). A greyed item
+// cannot be chosen.
+QString choose(Pace &pace, const QString &path) {
   QMenuBar *bar = forms().MDIForm1.menuBar();
-  QAction *a = bar ? menuAction(bar->actions(), path) : nullptr;
-  if (!a)
-    return QStringLiteral("the menu item \"%1\" is not there").arg(path);
-  if (!a->isEnabled() || !a->isVisible())
-    return QStringLiteral("the menu item \"%1\" cannot be chosen").arg(path);
-  a->trigger();
+  if (!bar || !bar->isVisible())
+    return QStringLiteral("the menu bar is not shown");
+  const QStringList levels = path.split(QStringLiteral(" > "));
+  QPointer<QWidget> in = bar;
+  QList<QAction *> actions = bar->actions();
+  for (int level = 0; level < levels.size(); ++level) {
+    const QString sofar = levels.mid(0, level + 1).join(QStringLiteral(" > "));
+    QAction *a = item(actions, levels[level]);
+    if (!a)
+      return QStringLiteral("the menu item \"%1\" is not there").arg(sofar);
+    if (!a->isEnabled() || !a->isVisible())
+      return QStringLiteral("the menu item \"%1\" cannot be chosen").arg(sofar);
+    const QRect r =
+        level == 0 ? bar->actionGeometry(a) : static_cast<QMenu *>(in.data())->actionGeometry(a);
+    if (r.isEmpty())
+      return QStringLiteral("the menu item \"%1\" is not shown").arg(sofar);
+    if (QString e = approach(pace, in, r.center(),
+                             QStringLiteral("the menu holding \"%1\" closed").arg(sofar));
+        !e.isEmpty())
+      return e;
+    {
+      Sending sending;
+      QTest::mouseClick(in, Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    if (level + 1 == levels.size())
+      break;
+    QMenu *menu = a->menu();
+    if (!menu)
+      return QStringLiteral("the menu item \"%1\" opens no menu").arg(sofar);
+    if (!pace.waitUntil([menu = QPointer<QMenu>(menu)] { return menu && menu->isVisible(); }, 2))
+      return pace.interrupted() ? interruptedError()
+                                : QStringLiteral("the menu \"%1\" did not open").arg(sofar);
+    in = menu;
+    actions = menu->actions();
+  }
   return {};
+}
+
+// Where the close box of a top-level window is, in its coordinates: at the
+// right of the title bar the window manager draws; without one (no window
+// manager, offscreen), in the window's top right corner.
+QPoint closeBox(QWidget *window) {
+  const QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  const int title = inner.top() - frame.top();
+  if (title > 4)
+    return window->mapFromGlobal(
+        QPoint(frame.right() - std::max(8, title * 2 / 3), frame.top() + title / 2));
+  return {std::max(0, window->width() - 10), std::min(8, window->height() / 2)};
+}
+
+// Closes a top-level window as its close box does: the hand goes there and
+// the window is asked to close, as the window manager asks.
+QString closeWindow(Pace &pace, ui::Form &f) {
+  if (!shown(f))
+    return {};
+  QPointer<QWidget> window = f.window();
+  if (QString e = approach(pace, window, closeBox(window),
+                           QStringLiteral("the window \"%1\" went").arg(f.name()));
+      !e.isEmpty())
+    return f.isLoaded() ? e : QString();
+  {
+    Sending sending;
+    window->close();
+  }
+  return f.isLoaded() ? QStringLiteral("the window \"%1\" did not close").arg(f.name()) : QString();
 }
 
 QString text(const ui::Form &f, const char *name, int index = -1) {
@@ -153,24 +271,43 @@ QStringList rows(const ui::Form &f, const char *name) {
   return r;
 }
 
-// Runs `act`, then waits for `done`; the error names what did not happen.
+// After `acted` (what went wrong acting, if anything), waits for `done`; the
+// error names what did not happen.
 QString expect(Pace &pace, const QString &acted, const std::function<bool()> &done,
                const QString &what, double seconds = 5) {
   if (!acted.isEmpty())
     return acted;
   pace.settle();
   if (!pace.waitUntil(done, seconds))
-    return what;
+    return pace.interrupted() ? interruptedError() : what;
   return {};
 }
 
-// Closes a top-level window with its close box, as a user does.
-void closeWindow(ui::Form &f) {
-  if (shown(f))
-    f.window()->close();
+// The first error of a sequence of actions, each done only if all before it went well.
+QString first(std::initializer_list<std::function<QString()>> actions) {
+  for (const auto &act : actions)
+    if (QString e = act(); !e.isEmpty())
+      return e;
+  return {};
 }
 
 } // namespace
+
+bool backToPatientWindow(Pace &pace) {
+  for (int menus = 0; menus < 8 && QApplication::activePopupWidget(); ++menus) {
+    Sending sending;
+    QApplication::activePopupWidget()->close();
+  }
+  const std::vector<ui::Form *> all = app::allForms();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    ui::Form *f = *it;
+    if (f == &forms().MDIForm1 || f == &forms().Form1 || f == &forms().Form3)
+      continue;
+    if (closeWindow(pace, *f) == interruptedError())
+      return false;
+  }
+  return !pace.interrupted();
+}
 
 std::vector<Step> typicalRoad(Pace &pace) {
   auto opens = [&pace](ui::Form &f, const QString &acted) {
@@ -178,117 +315,229 @@ std::vector<Step> typicalRoad(Pace &pace) {
         pace, acted, [&f] { return shown(f); },
         QStringLiteral("the window \"%1\" did not open").arg(f.name()));
   };
+  auto closes = [&pace](ui::Form &f) { return closeWindow(pace, f); };
+  // Each step looks the windows up as it runs: tests make them afresh.
   return {
-      {QStringLiteral("splash"),
-       [=, &pace] {
-         return expect(
-             pace, {}, [=, &pace] { return shown(forms().Form3); },
-             QStringLiteral("the splash did not show"));
-       }},
-      {QStringLiteral("patient window"),
-       [=, &pace] {
-         return expect(
-             pace, {}, [=, &pace] { return shown(forms().Form1) && !forms().Form3.isLoaded(); },
-             QStringLiteral("the patient window did not take over from the splash"), 10);
-       }},
-      {QStringLiteral("examinations section"),
-       [=, &pace] { return click(forms().Form1, "CmdTeethChart"); }},
-      {QStringLiteral("examination window with its help text"),
-       [=, &pace] {
-         QString e = opens(forms().Form10, click(forms().Form1, "CmdExaminationEdit", 1));
-         if (e.isEmpty() && text(forms().Form10, "txtFields", 7).isEmpty())
-           e = QStringLiteral("the examination window shows no help text");
-         return e;
-       }},
-      {QStringLiteral("diagnosis box clicked (illnesses listed)"),
-       [=, &pace] {
-         return expect(
-             pace, click(forms().Form10, "txtFields", 6),
-             [=, &pace] {
-               return rows(forms().Form10, "List1").contains(QStringLiteral("Migraine"));
-             },
-             QStringLiteral("the selection list does not list \"Migraine\""));
-       }},
-      {QStringLiteral("\"Migraine\" clicked (medications with dosages)"),
-       [=, &pace] {
-         return expect(
-             pace, clickRow(forms().Form10, "List1", QStringLiteral("Migraine"), false),
-             [=, &pace] {
-               return rows(forms().Form10, "List2").contains(QStringLiteral("Advil")) &&
-                      rows(forms().Form10, "List3").size() == rows(forms().Form10, "List2").size();
-             },
-             QStringLiteral("the medications list does not list \"Advil\" with its dosage"));
-       }},
-      {QStringLiteral("\"Advil\" double-clicked"),
-       [=, &pace] {
-         return expect(
-             pace, clickRow(forms().Form10, "List2", QStringLiteral("Advil"), true),
-             [=, &pace] {
-               return text(forms().Form10, "txtFields", 3).contains(QStringLiteral("Advil"));
-             },
-             QStringLiteral("the medications box did not receive \"Advil\""));
-       }},
-      {QStringLiteral("prescription window"),
-       [=, &pace] {
-         QString e = opens(forms().Form26, click(forms().Form10, "CmdPrintRx"));
-         const QString rx = text(forms().Form26, "TextPrintRx");
-         if (e.isEmpty() && !rx.contains(QStringLiteral(" Ms Marenne Vostrel")))
-           e = QStringLiteral("the prescription does not name the patient");
-         if (e.isEmpty() && !rx.endsWith(QStringLiteral("Advil 2 Tablets 3 Times/Day")))
-           e = QStringLiteral("the prescription does not end with \"Advil\" and its dosage");
-         return e;
-       }},
-      {QStringLiteral("waiting-time music, curtain rising"),
-       [=, &pace] {
-         closeWindow(forms().Form26);
-         closeWindow(forms().Form10);
-         auto *curtain = find<ui::Shape>(forms().Form1, "ShapeMusicCurtin");
-         const double start = curtain ? curtain->height() : 0;
-         return expect(
-             pace, choose(QStringLiteral("File > Secretaries Pass Time Music")),
-             [=, &pace] { return curtain && curtain->height() <= start - 1000; },
-             QStringLiteral("the curtain over the music stage did not rise"), 15);
-       }},
-      {QStringLiteral("appointments"),
-       [=, &pace] {
-         return opens(forms().Form5, choose(QStringLiteral("Appointments > View Appointments")));
-       }},
-      {QStringLiteral("holidays"),
-       [=, &pace] {
-         closeWindow(forms().Form5);
-         return opens(forms().Form21,
-                      choose(QStringLiteral("Appointments > Holidays/UnAvailable Dates")));
-       }},
-      {QStringLiteral("expenses"),
-       [=, &pace] {
-         closeWindow(forms().Form21);
-         return opens(forms().Form4, choose(QStringLiteral("Accounting > Expenses")));
-       }},
-      {QStringLiteral("medications list"),
-       [=, &pace] {
-         closeWindow(forms().Form4);
-         QString e = click(forms().Form1, "CmdTeethChart");
-         if (e.isEmpty())
-           e = opens(forms().Form32, click(forms().Form1, "CmdExaminationEdit", 0));
-         if (e.isEmpty() && text(forms().Form32, "txtFields", 2) != QStringLiteral("Advil"))
-           e = QStringLiteral("the medications list does not show its first entry");
-         return e;
-       }},
-      {QStringLiteral("find"),
-       [=, &pace] {
-         closeWindow(forms().Form32);
-         return opens(forms().Form7, click(forms().Form1, "CmdFind"));
-       }},
-      {QStringLiteral("features page"),
-       [=, &pace] {
-         closeWindow(forms().Form7);
-         return opens(forms().Form16, choose(QStringLiteral("Help > Help")));
-       }},
-      {QStringLiteral("promotion window"),
-       [=, &pace] {
-         closeWindow(forms().Form16);
-         return opens(forms().Form38, choose(QStringLiteral("Help > About")));
-       }},
+      {.name = QStringLiteral("splash"),
+       .caption = QStringLiteral("ClinovaDemo starts: the splash of Clinova Medical Software"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, {}, [&w] { return shown(w.Form3); },
+                 QStringLiteral("the splash did not show"));
+           },
+       .hold = 0,
+       .opening = true},
+      {.name = QStringLiteral("patient window"),
+       .caption = QStringLiteral(
+           "The patient window opens on a sample patient, with her family and her records"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, {}, [&w] { return shown(w.Form1) && !w.Form3.isLoaded(); },
+                 QStringLiteral("the patient window did not take over from the splash"), 10);
+           },
+       .hold = 4,
+       .opening = true},
+      {.name = QStringLiteral("examinations section"),
+       .caption = QStringLiteral("Clicking Examinations shows the examinations and treatments"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, click(pace, w.Form1, "CmdTeethChart"),
+                 [&w] {
+                   auto *b = find<ui::CommandButton>(w.Form1, "CmdExaminationEdit", 1);
+                   return b && b->widget() && b->widget()->isVisible();
+                 },
+                 QStringLiteral("the examinations section did not show"));
+           }},
+      {.name = QStringLiteral("examination window with its help text"),
+       .caption = QStringLiteral("The examination window opens with its help text"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             QString e = opens(w.Form10, click(pace, w.Form1, "CmdExaminationEdit", 1));
+             if (e.isEmpty() && text(w.Form10, "txtFields", 7).isEmpty())
+               e = QStringLiteral("the examination window shows no help text");
+             return e;
+           },
+       .hold = 6,
+       .follows = true},
+      {.name = QStringLiteral("diagnosis box clicked (illnesses listed)"),
+       .caption = QStringLiteral("Clicking the diagnosis box lists the illnesses to choose from"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, click(pace, w.Form10, "txtFields", 6),
+                 [&w] { return rows(w.Form10, "List1").contains(QStringLiteral("Migraine")); },
+                 QStringLiteral("the selection list does not list \"Migraine\""));
+           },
+       .follows = true},
+      {.name = QStringLiteral("\"Migraine\" clicked (medications with dosages)"),
+       .caption = QStringLiteral("Clicking Migraine lists its medications with their dosages"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, clickRow(pace, w.Form10, "List1", QStringLiteral("Migraine"), false),
+                 [&w] {
+                   return rows(w.Form10, "List2").contains(QStringLiteral("Advil")) &&
+                          rows(w.Form10, "List3").size() == rows(w.Form10, "List2").size();
+                 },
+                 QStringLiteral("the medications list does not list \"Advil\" with its dosage"));
+           },
+       .follows = true},
+      {.name = QStringLiteral("\"Advil\" double-clicked"),
+       .caption = QStringLiteral("Double-clicking Advil writes the prescription line"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return expect(
+                 pace, clickRow(pace, w.Form10, "List2", QStringLiteral("Advil"), true),
+                 [&w] { return text(w.Form10, "txtFields", 3).contains(QStringLiteral("Advil")); },
+                 QStringLiteral("the medications box did not receive \"Advil\""));
+           },
+       .follows = true},
+      {.name = QStringLiteral("prescription window"),
+       .caption = QStringLiteral(
+           "Print Rx lays out the prescription for the patient, ending with the Advil line"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             QString e = opens(w.Form26, click(pace, w.Form10, "CmdPrintRx"));
+             const QString rx = text(w.Form26, "TextPrintRx");
+             if (e.isEmpty() && !rx.contains(QStringLiteral(" Ms Marenne Vostrel")))
+               e = QStringLiteral("the prescription does not name the patient");
+             if (e.isEmpty() && !rx.endsWith(QStringLiteral("Advil 2 Tablets 3 Times/Day")))
+               e = QStringLiteral("the prescription does not end with \"Advil\" and its dosage");
+             return e;
+           },
+       .hold = 6,
+       .follows = true},
+      {.name = QStringLiteral("prescription and examination closed"),
+       .caption = QStringLiteral("Closing the prescription and the examination window"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first({[&] { return closes(w.Form26); }, [&] { return closes(w.Form10); }});
+           },
+       .hold = 1,
+       .follows = true},
+      {.name = QStringLiteral("waiting-time music, curtain rising"),
+       .caption =
+           QStringLiteral("Secretaries Pass Time Music: the waiting-room tune plays on its stage"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             auto *curtain = find<ui::Shape>(w.Form1, "ShapeMusicCurtin");
+             // The curtain rises once in the window's life; in a later round
+             // it is up already and the tune plays on the open stage.
+             const double start = curtain ? curtain->height() : 0;
+             const double risen = std::max(50.0, start - 1000);
+             return expect(
+                 pace, choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
+                 [&w, curtain, risen] {
+                   return curtain && w.Form1.MediaPlayer1 &&
+                          w.Form1.MediaPlayer1->playState() != 0 &&
+                          (curtain->height() <= risen || !curtain->visible());
+                 },
+                 QStringLiteral("the curtain over the music stage did not rise"), 15);
+           },
+       .hold = 4},
+      {.name = QStringLiteral("appointments"),
+       .caption = QStringLiteral("Appointments: who comes when and why, beside the calendar"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return opens(w.Form5,
+                          choose(pace, QStringLiteral("Appointments > View Appointments")));
+           }},
+      {.name = QStringLiteral("holidays"),
+       .caption = QStringLiteral("Holidays and unavailable dates: when the practice is closed"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first({[&] { return closes(w.Form5); },
+                           [&] {
+                             return opens(
+                                 w.Form21,
+                                 choose(pace, QStringLiteral("Appointments > Holidays/UnAvailable "
+                                                             "Dates")));
+                           }});
+           }},
+      {.name = QStringLiteral("expenses"),
+       .caption = QStringLiteral("Expenses: the practice's spending, entered by category and item"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first({[&] { return closes(w.Form21); },
+                           [&] {
+                             return opens(w.Form4,
+                                          choose(pace, QStringLiteral("Accounting > Expenses")));
+                           }});
+           }},
+      {.name = QStringLiteral("medications list"),
+       .caption = QStringLiteral("The medications list: every medication with its dosage"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             QString e = first(
+                 {[&] { return closes(w.Form4); },
+                  [&] { return click(pace, w.Form1, "CmdTeethChart"); },
+                  [&] { return opens(w.Form32, click(pace, w.Form1, "CmdExaminationEdit", 0)); }});
+             if (e.isEmpty() && text(w.Form32, "txtFields", 2) != QStringLiteral("Advil"))
+               e = QStringLiteral("the medications list does not show its first entry");
+             return e;
+           }},
+      {.name = QStringLiteral("find"),
+       .caption = QStringLiteral("Find Patients: by all or part of a name, or by any other detail"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first({[&] { return closes(w.Form32); },
+                           [&] { return opens(w.Form7, click(pace, w.Form1, "CmdFind")); }});
+           }},
+      {.name = QStringLiteral("features page"),
+       .caption = QStringLiteral("Help: the features page, all that Clinova does"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first(
+                 {[&] { return closes(w.Form7); },
+                  [&] { return opens(w.Form16, choose(pace, QStringLiteral("Help > Help"))); }});
+           }},
+      {.name = QStringLiteral("promotion window"),
+       .caption = QStringLiteral("About: the maker of Clinova, and how to reach them"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             return first(
+                 {[&] { return closes(w.Form16); },
+                  [&] { return opens(w.Form38, choose(pace, QStringLiteral("Help > About"))); }});
+           }},
+      {.name = QStringLiteral("back to the patient window"),
+       .caption = QStringLiteral("Closing the window: back to the patient window, and round again"),
+       .run =
+           [=, &pace] {
+             app::Forms &w = forms();
+             QString e = closes(w.Form38);
+             if (e.isEmpty())
+               e = expect(
+                   pace, {},
+                   [&w] {
+                     for (ui::Form *f : app::allForms())
+                       if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
+                         return false;
+                     return shown(w.Form1);
+                   },
+                   QStringLiteral("a window other than the patient window is still open"));
+             return e;
+           },
+       .hold = 2},
   };
 }
 

@@ -1,37 +1,99 @@
 #pragma once
 // The typical road through the program, walked as a user would: real mouse
-// presses, releases and double-clicks on the widgets, menu items triggered as
-// a click does. Each step checks what the user should then read on screen.
+// presses, releases and double-clicks on the widgets, menus opened and their
+// items clicked, windows closed as their close box closes them. Each step
+// checks what the user should then read on screen, and says it in one line.
+//
+// One road for three walkers, which differ only in pace and in what they do
+// between steps: `clinova-road` (the headless `make run`) saves a picture of
+// the screen after each step, `tests/road` checks each step on the test
+// clock, and `clinova-tour` (tour.h) glides a pointer to each target, holds
+// each step long enough to read and tells it in a caption band.
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace road {
 
-// How the walk waits for the program: on its own clock and events.
+// How the walk waits for the program (on its own clock and events), and how
+// its hand moves before it acts.
 class Pace {
 public:
   virtual ~Pace() = default;
-  // Lets the program run until `done` holds or `seconds` of its time pass.
+  // Lets the program run until `done` holds or `seconds` of its time pass;
+  // returns whether `done` held. Ends early, false, once interrupted.
   virtual bool waitUntil(const std::function<bool()> &done, double seconds) = 0;
   // Lets pending events (painting among them) run.
   virtual void settle() = 0;
+  // Seconds on the walk's clock, from an arbitrary start.
+  virtual double now() const = 0;
+  // The hand goes to `pos` (in `w`'s coordinates; it may lie outside `w`,
+  // as a window's close box does) before it acts there. Returns false when
+  // the walk is to stop instead: nothing more may be done.
+  virtual bool reach(QWidget *w, QPoint pos) {
+    (void)w;
+    (void)pos;
+    return !interrupted();
+  }
+
+  // When it holds, every wait ends at once and the hand acts no more (a
+  // person took over the tour).
+  std::function<bool()> interrupt;
+  bool interrupted() const { return interrupt && interrupt(); }
 };
 
-// The live program: real timers, the real clock, the event loop.
+// The live program: real timers, the real clock, the event loop. Waits sleep
+// in the event loop; nothing spins.
 class LivePace : public Pace {
 public:
+  LivePace();
   bool waitUntil(const std::function<bool()> &done, double seconds) override;
   void settle() override;
+  double now() const override;
+
+private:
+  qint64 origin_;
+};
+
+// While the road sends input (clicks, menu choices, closing a window), so a
+// watcher can tell the road's events from a person's. Nests.
+class Sending {
+public:
+  Sending();
+  ~Sending();
+  Sending(const Sending &) = delete;
+  Sending &operator=(const Sending &) = delete;
+  static bool active();
 };
 
 struct Step {
   QString name;
+  // What the step shows, in one line for a passer-by.
+  QString caption;
   // Does the step; returns what went wrong, or an empty string.
   std::function<QString()> run;
+  // Seconds a person needs to read what the step shows (the tour holds it).
+  double hold = 3;
+  // Only as the program starts (the splash, the patient window taking over).
+  bool opening = false;
+  // Goes on from what the step before it showed; the others start from the
+  // patient window.
+  bool follows = false;
 };
 
-// The road, from the splash (shown by the caller) to the promotion window.
+// The road, from the splash (shown by the caller) through the promotion
+// window and back to the patient window alone, where a next round starts.
 std::vector<Step> typicalRoad(Pace &pace);
+
+// Closes every window but the patient window and its frame, as a user does
+// (with its close box), and any menu left open; the road's start. Returns
+// false when interrupted.
+bool backToPatientWindow(Pace &pace);
+
+// The error of a step that stopped because the walk was interrupted.
+QString interruptedError();
 
 } // namespace road

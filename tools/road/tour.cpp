@@ -1,0 +1,470 @@
+#include "road/tour.h"
+
+#include "app/forms.h"
+#include "ui/color.h"
+#include "ui/font.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace road {
+
+namespace {
+
+QRect screenArea() {
+  QScreen *s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 1280, 1024);
+}
+
+bool near(QPoint a, QPoint b) {
+  return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+// Slow to start, slow to arrive, as a hand moves a mouse.
+double ease(double p) { return p < 0.5 ? 4 * p * p * p : 1 - std::pow(-2 * p + 2, 3) / 2; }
+
+} // namespace
+
+// ---- the pointers -------------------------------------------------------------
+
+SystemPointer::SystemPointer() : at_(QCursor::pos()) {}
+
+void SystemPointer::place(QWidget *, QPoint global) {
+  at_ = global;
+  recent_.push_back(global);
+  if (recent_.size() > 256)
+    recent_.pop_front();
+  QCursor::setPos(global);
+}
+
+bool SystemPointer::ownMove(QPoint global) const {
+  return near(global, at_) ||
+         std::any_of(recent_.begin(), recent_.end(), [&](QPoint p) { return near(p, global); });
+}
+
+bool SystemPointer::movedByPerson() const { return !near(QCursor::pos(), at_); }
+
+namespace {
+
+// An arrow like the desktop's, black with a white rim, its tip at (1, 1).
+class Arrow : public QWidget {
+public:
+  explicit Arrow(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tourPointer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    resize(22, 30);
+  }
+  static QPoint tip() { return {1, 1}; }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainterPath arrow;
+    arrow.moveTo(1, 1);
+    arrow.lineTo(1, 23);
+    arrow.lineTo(6.5, 18);
+    arrow.lineTo(10.5, 27.5);
+    arrow.lineTo(14.5, 26);
+    arrow.lineTo(10.5, 16.5);
+    arrow.lineTo(17.5, 16.5);
+    arrow.closeSubpath();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+  }
+};
+
+} // namespace
+
+PaintedPointer::PaintedPointer() : at_(screenArea().center()) {}
+
+PaintedPointer::~PaintedPointer() { release(); }
+
+void PaintedPointer::place(QWidget *w, QPoint global) {
+  at_ = global;
+  QWidget *host = w ? w->window() : (arrow_ ? arrow_->parentWidget() : nullptr);
+  if (!host)
+    return;
+  if (!arrow_ || arrow_->parentWidget() != host) {
+    delete arrow_;
+    arrow_ = new Arrow(host);
+  }
+  // Within the window it is drawn in: at its edge when aiming outside it
+  // (a close box on the window manager's title bar).
+  QPoint local = host->mapFromGlobal(global);
+  local.setX(std::clamp(local.x(), 0, std::max(0, host->width() - 2)));
+  local.setY(std::clamp(local.y(), 0, std::max(0, host->height() - 2)));
+  arrow_->move(local - Arrow::tip());
+  arrow_->raise();
+  arrow_->show();
+}
+
+void PaintedPointer::release() {
+  if (arrow_) {
+    arrow_->hide();
+    arrow_->deleteLater();
+  }
+  arrow_ = nullptr;
+}
+
+std::unique_ptr<Pointer> makePointer(const QString &platformName) {
+  if (platformName == QLatin1String("xcb") || platformName == QLatin1String("offscreen"))
+    return std::make_unique<SystemPointer>();
+  return std::make_unique<PaintedPointer>();
+}
+
+// ---- the caption band ------------------------------------------------------------
+
+namespace {
+
+class Band : public QWidget {
+public:
+  explicit Band(QWidget *parent)
+      : QWidget(parent, parent ? Qt::Widget
+                               : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
+                                     Qt::X11BypassWindowManagerHint) {
+    setObjectName(QStringLiteral("tourCaption"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setWindowTitle(QStringLiteral("ClinovaDemo tour"));
+  }
+  QString caption;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, ui::kRed);
+    shade.setColorAt(1, ui::kDarkRed);
+    p.fillRect(rect(), shade);
+    p.fillRect(QRect(0, 0, width(), 2), ui::kLightText);
+    const int margin = height() / 2;
+    QFont hintFont = ui::toQFont(ui::sansBold());
+    hintFont.setBold(false);
+    hintFont.setPixelSize(std::max(10, height() / 4));
+    const QString hint = QStringLiteral("Move the mouse or press a key to try it yourself");
+    const int hintWidth = QFontMetrics(hintFont).horizontalAdvance(hint);
+    QFont font = ui::toQFont(ui::sansBold());
+    font.setPixelSize(std::max(12, height() * 2 / 5));
+    p.setPen(ui::kLightText);
+    p.setFont(font);
+    const QRect text = rect().adjusted(margin, 2, -(margin + hintWidth + margin), 0);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(caption, Qt::ElideRight, text.width()));
+    p.setFont(hintFont);
+    p.drawText(rect().adjusted(0, 2, -margin, 0), Qt::AlignVCenter | Qt::AlignRight, hint);
+  }
+};
+
+} // namespace
+
+CaptionBand::CaptionBand(bool inFrame) : inFrame_(inFrame) {}
+
+CaptionBand::~CaptionBand() { delete band_; }
+
+void CaptionBand::place() {
+  QWidget *parent = nullptr;
+  if (inFrame_) {
+    // The frame when it is up, the splash before it.
+    app::Forms &f = app::forms();
+    for (ui::Form *form : {static_cast<ui::Form *>(&f.MDIForm1), static_cast<ui::Form *>(&f.Form3)})
+      if (form->isLoaded() && form->window() && form->window()->isVisible()) {
+        parent = form->window();
+        break;
+      }
+    if (!parent) {
+      delete band_;
+      return;
+    }
+  }
+  if (!band_ || band_->parentWidget() != parent) {
+    delete band_;
+    band_ = new Band(parent);
+  }
+  const QRect area = parent ? parent->rect() : screenArea();
+  const int height = std::clamp(area.height() / 20, 36, 72);
+  band_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+}
+
+void CaptionBand::show(const QString &caption) {
+  place();
+  if (!band_)
+    return;
+  static_cast<Band *>(band_.data())->caption = caption;
+  band_->update();
+  band_->show();
+  band_->raise();
+}
+
+void CaptionBand::raise() {
+  if (band_ && band_->isVisible()) {
+    place();
+    band_->raise();
+  }
+}
+
+void CaptionBand::hide() {
+  if (band_)
+    band_->hide();
+}
+
+QString CaptionBand::text() const {
+  return band_ && band_->isVisible() ? static_cast<Band *>(band_.data())->caption : QString();
+}
+
+// ---- the watch -----------------------------------------------------------------
+
+Watch::Watch(Pointer &pointer) : pointer_(pointer) {
+  qApp->installEventFilter(this);
+  // Where the program can ask where the real pointer is, it asks four times
+  // a second: a person moving it over the desktop sends the program nothing.
+  // It asks as the program wakes for its own timers anyway (the patient
+  // window's ticks), and wakes for it alone only when nothing else does.
+  if (!pointer_.painted()) {
+    sinceCheck_.start();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     this, [this] {
+                       if (sinceCheck_.elapsed() >= kCheckMs)
+                         check();
+                     });
+    poll_.setInterval(kCheckMs * 2);
+    QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+      if (sinceCheck_.elapsed() >= kCheckMs)
+        check();
+    });
+    poll_.start();
+  }
+}
+
+Watch::~Watch() { qApp->removeEventFilter(this); }
+
+void Watch::takeOver(const QString &why) {
+  if (stopped_)
+    return;
+  stopped_ = true;
+  reason_ = why;
+  poll_.stop();
+  if (onTakeOver)
+    onTakeOver();
+}
+
+void Watch::check() {
+  sinceCheck_.restart();
+  if (!stopped_ && pointer_.movedByPerson())
+    takeOver(QStringLiteral("the pointer was moved"));
+}
+
+bool Watch::eventFilter(QObject *watched, QEvent *e) {
+  if (stopped_)
+    return false;
+  // What a person does reaches the program from the window system; what the
+  // tour sends is marked, and what Qt makes up itself is not spontaneous.
+  if (Sending::active() || !e->spontaneous()) {
+    // Where the pointer is now, all the same.
+    if (e->type() == QEvent::MouseMove && watched->isWindowType()) {
+      seenIn_ = watched;
+      seenAt_ = static_cast<QMouseEvent *>(e)->position().toPoint();
+    }
+    return false;
+  }
+  switch (e->type()) {
+  case QEvent::KeyPress:
+    takeOver(QStringLiteral("a key was pressed"));
+    break;
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::TouchBegin:
+  case QEvent::TabletPress:
+    takeOver(QStringLiteral("a button was pressed"));
+    break;
+  case QEvent::Wheel:
+    takeOver(QStringLiteral("the wheel was turned"));
+    break;
+  case QEvent::Close:
+    takeOver(QStringLiteral("a window was closed"));
+    break;
+  case QEvent::Enter:
+    if (watched->isWindowType())
+      entered_ = watched;
+    break;
+  case QEvent::MouseMove: {
+    // Each move reaches the window first, then the widget under the pointer.
+    if (!watched->isWindowType())
+      break;
+    const auto *me = static_cast<QMouseEvent *>(e);
+    const QPoint global = me->globalPosition().toPoint();
+    const QPoint local = me->position().toPoint();
+    const bool resting = seenIn_ == watched && near(seenAt_, local);
+    if (pointer_.ownMove(global) || resting || entered_ == watched) {
+      entered_ = nullptr;
+      seenIn_ = watched;
+      seenAt_ = local;
+      break;
+    }
+    takeOver(QStringLiteral("the pointer was moved"));
+    break;
+  }
+  default:
+    break;
+  }
+  return false;
+}
+
+// ---- the tour's pace -------------------------------------------------------------
+
+TourPace::TourPace(Pace &inner, Pointer &pointer, Watch &watch, Timing timing)
+    : inner_(inner), pointer_(pointer), timing_(timing) {
+  interrupt = [&watch] { return watch.stopped(); };
+  inner_.interrupt = interrupt;
+}
+
+bool TourPace::waitUntil(const std::function<bool()> &done, double seconds) {
+  return inner_.waitUntil(done, seconds);
+}
+
+void TourPace::settle() { inner_.settle(); }
+
+bool TourPace::pause(double seconds) {
+  if (seconds > 0)
+    inner_.waitUntil([] { return false; }, seconds);
+  return !interrupted();
+}
+
+bool TourPace::reach(QWidget *w, QPoint pos) {
+  if (interrupted() || !w)
+    return false;
+  const QRect screen = screenArea();
+  QPoint to = w->mapToGlobal(pos);
+  to.setX(std::clamp(to.x(), screen.left(), screen.right()));
+  to.setY(std::clamp(to.y(), screen.top(), screen.bottom()));
+  const QPoint from = pointer_.position();
+  const double glide = timing_.glide * timing_.scale;
+  QPointer<QWidget> alive = w;
+  phase_ = Phase::Gliding;
+  if (from != to) {
+    const double start = now();
+    for (;;) {
+      const double p = glide > 0 ? std::min(1.0, (now() - start) / glide) : 1.0;
+      const double e = ease(p);
+      const QPoint at(static_cast<int>(std::lround(from.x() + (to.x() - from.x()) * e)),
+                      static_cast<int>(std::lround(from.y() + (to.y() - from.y()) * e)));
+      pointer_.place(alive, at);
+      if (p >= 1 || !pause(std::min(timing_.frame, glide)))
+        break;
+    }
+  } else {
+    pointer_.place(alive, to);
+  }
+  const bool reached = !interrupted() && pause(timing_.linger * timing_.scale);
+  phase_ = Phase::Acting;
+  return reached && alive;
+}
+
+bool TourPace::hold(double seconds) {
+  phase_ = Phase::Holding;
+  const bool held = pause(seconds * timing_.scale);
+  phase_ = Phase::Acting;
+  return held;
+}
+
+// ---- the tour --------------------------------------------------------------------
+
+namespace {
+QString platformOf(const Tour::Options &o) {
+  return o.platform.isEmpty() ? QGuiApplication::platformName() : o.platform;
+}
+} // namespace
+
+Tour::Tour(Pace &time, Options options)
+    : pointer_(makePointer(platformOf(options))), watch_(*pointer_),
+      pace_(time, *pointer_, watch_, options.timing),
+      band_(platformOf(options) == QLatin1String("wayland") ||
+            platformOf(options).startsWith(QLatin1String("wayland-"))),
+      steps_(typicalRoad(pace_)) {
+  report = [](const QString &line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+  };
+  // The moment a person takes over, the band and a painted pointer go.
+  watch_.onTakeOver = [this] {
+    band_.hide();
+    pointer_->release();
+  };
+}
+
+Tour::~Tour() {
+  band_.hide();
+  pointer_->release();
+}
+
+int Tour::run(int rounds, int steps) {
+  int walked = 0, round = 0;
+  auto flushDeletes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+  while (!stopped() && (rounds < 0 || round < rounds)) {
+    bool skipping = false;
+    for (std::size_t i = 0; i < steps_.size() && !stopped(); ++i) {
+      const Step &step = steps_[i];
+      if ((step.opening && opened_) || (skipping && step.follows))
+        continue;
+      // The opening steps come once, as the program starts.
+      if (!step.opening || i + 1 == steps_.size() || !steps_[i + 1].opening)
+        opened_ = true;
+      skipping = false;
+      current_ = &step;
+      band_.show(step.caption);
+      const QString error = step.run();
+      if (stopped())
+        break;
+      if (!error.isEmpty()) {
+        // The steps that go on from this one are skipped with it.
+        std::size_t next = i + 1;
+        while (next < steps_.size() && steps_[next].follows)
+          ++next;
+        report(QStringLiteral("clinova-tour: step %1 \"%2\" could not be done (%3); skipped, "
+                              "going on from the patient window%4")
+                   .arg(i + 1)
+                   .arg(step.name, error,
+                        next < steps_.size() ? QStringLiteral(" with \"%1\"").arg(steps_[next].name)
+                                             : QString()));
+        skipping = true;
+        if (!backToPatientWindow(pace_) || !pace_.hold(pace_.timing().afterFailure))
+          break;
+      } else {
+        pace_.settle();
+        flushDeletes();
+        band_.raise();
+        if (onHold)
+          onHold(step, static_cast<int>(i) + 1, round + 1);
+        pace_.hold(step.hold);
+      }
+      if (afterStep && !stopped())
+        afterStep(step, error);
+      flushDeletes();
+      if (steps >= 0 && ++walked >= steps) {
+        current_ = nullptr;
+        return round;
+      }
+    }
+    if (stopped())
+      break;
+    ++round;
+  }
+  current_ = nullptr;
+  return round;
+}
+
+} // namespace road

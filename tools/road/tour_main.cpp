@@ -1,0 +1,88 @@
+// ClinovaDemo's self-running tour: the program starts as usual (splash,
+// patient window, start sound), then walks its typical road on the screen at
+// a person's pace, round after round, telling each step in a caption band,
+// until a person moves the mouse, presses a button or a key. From then on
+// it is the program itself, as it stands, for that person to use.
+//
+//   clinova-tour
+//
+// CLINOVA_TOUR_STEPS=<n> ends the program after n steps; CLINOVA_TOUR_SHOTS=
+// <folder> saves a picture of the whole screen as each step is held.
+#include "app/forms.h"
+#include "app/look.h"
+#include "road/tour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString slug(const QString &name) {
+  QString s;
+  for (QChar c : name.toLower())
+    s += c.isLetterOrNumber() ? c : QLatin1Char('-');
+  while (s.contains(QLatin1String("--")))
+    s.replace(QLatin1String("--"), QLatin1String("-"));
+  while (s.endsWith(QLatin1Char('-')))
+    s.chop(1);
+  while (s.startsWith(QLatin1Char('-')))
+    s.remove(0, 1);
+  return s;
+}
+
+void endAtOnce(int rc) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(rc);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  app::prepareDisplay();
+  QApplication app(argc, argv);
+  // The program itself, under its own name: the same folder for its files,
+  // and its windows grouped with the menu entry's (WM_CLASS).
+  QCoreApplication::setApplicationName(QStringLiteral("clinova"));
+  app::installLook();
+  // The program ends at once, as it does itself, also while the tour walks.
+  ui::setEndProgramHandler([] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      w->hide();
+    endAtOnce(0);
+  });
+
+  bool limited = false;
+  const int steps = qEnvironmentVariableIntValue("CLINOVA_TOUR_STEPS", &limited);
+  const QString shots = qEnvironmentVariable("CLINOVA_TOUR_SHOTS");
+  if (!shots.isEmpty())
+    QDir().mkpath(shots);
+
+  app::forms().Form3.show();
+  road::LivePace time;
+  {
+    road::Tour tour(time, {});
+    if (!shots.isEmpty())
+      tour.onHold = [&shots](const road::Step &step, int number, int round) {
+        const QString path = QDir(shots).absoluteFilePath(QStringLiteral("%1-%2-%3.png")
+                                                              .arg(round)
+                                                              .arg(number, 2, 10, QLatin1Char('0'))
+                                                              .arg(slug(step.name)));
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+          std::printf("%s\n", qPrintable(path));
+        else
+          std::fprintf(stderr, "clinova-tour: could not save %s\n", qPrintable(path));
+        std::fflush(stdout);
+      };
+    tour.run(-1, limited && steps > 0 ? steps : -1);
+    if (!tour.stopped())
+      endAtOnce(0);
+    std::fprintf(stderr, "clinova-tour: a person took over (%s)\n",
+                 qPrintable(tour.watch().reason()));
+  }
+  // A person took over: the program goes on exactly as it stands.
+  endAtOnce(QApplication::exec());
+}
