@@ -1,5 +1,6 @@
 #pragma once
-// The test doubles bench_main() installs, for benchmarks that steer them.
+// The test doubles bench_main() installs, for benchmarks that steer them,
+// and what the memory benchmarks read.
 namespace platform {
 class ManualClock;
 }
@@ -7,5 +8,12 @@ class ManualClock;
 namespace bench {
 
 platform::ManualClock &clock();
+
+// Peak resident size so far, in kB.
+long peakRssKb();
+// Resident size now, in kB.
+long rssKb();
+// Runs what is pending, deferred deletions included.
+void settle();
 
 } // namespace bench

@@ -7,6 +7,7 @@
 // prints the heap in use every 100 rounds, and CLINOVA_BENCH_EXIT_EARLY=1
 // ends the process right after the rounds (under heaptrack, what is "leaked"
 // then is what the rounds kept).
+#include "bench_env.h"
 #include "app/forms.h"
 
 #include <QApplication>
@@ -21,27 +22,6 @@
 
 namespace {
 
-// Peak resident size so far, in kB.
-long peakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-// Resident size now, in kB.
-long rssKb() {
-  QFile statm(QStringLiteral("/proc/self/statm"));
-  if (!statm.open(QIODevice::ReadOnly))
-    return 0;
-  const QList<QByteArray> fields = statm.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
-void settle() {
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Closes every open window as its close box does, the frame after what it hosts.
 void closeAll() {
   const std::vector<ui::Form *> forms = app::allForms();
@@ -50,14 +30,14 @@ void closeAll() {
       (*it)->window()->close();
   for (ui::Form *f : forms)
     f->unload(); // a window that refused to close
-  settle();
+  bench::settle();
 }
 
 // One iteration opens and closes each window in turn; 1,000 iterations.
 void OpenCloseEveryWindow(benchmark::State &state) {
   using Clock = std::chrono::steady_clock;
   app::resetForms();
-  settle();
+  bench::settle();
   const std::vector<ui::Form *> forms = app::allForms();
   std::vector<double> seconds(forms.size());
   long peakAfterFirst = 0, rssAfterFirst = 0;
@@ -71,25 +51,25 @@ void OpenCloseEveryWindow(benchmark::State &state) {
         continue;
       const auto t0 = Clock::now();
       forms[i]->show();
-      settle();
+      bench::settle();
       closeAll();
       seconds[i] += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     if (trace && round % 100 == 0) {
       const struct mallinfo2 m = mallinfo2();
       std::printf("round %d: heap in use %zu kB, resident %ld kB, widgets %lld, windows %lld\n",
-                  round, m.uordblks / 1024, rssKb(),
+                  round, m.uordblks / 1024, bench::rssKb(),
                   static_cast<long long>(QApplication::allWidgets().size()),
                   static_cast<long long>(QGuiApplication::allWindows().size()));
     }
     if (++round == 10) {
-      peakAfterFirst = peakRssKb();
-      rssAfterFirst = rssKb();
+      peakAfterFirst = bench::peakRssKb();
+      rssAfterFirst = bench::rssKb();
     }
   }
   if (exitEarly)
     _exit(0); // what is still allocated now is what the rounds kept
-  const long peakAfterLast = peakRssKb(), rssAfterLast = rssKb();
+  const long peakAfterLast = bench::peakRssKb(), rssAfterLast = bench::rssKb();
   for (std::size_t i = 0; i < forms.size(); ++i)
     state.counters[forms[i]->name().toStdString() + "_ms"] =
         benchmark::Counter(seconds[i] * 1000, benchmark::Counter::kAvgIterations);
@@ -103,7 +83,7 @@ void OpenCloseEveryWindow(benchmark::State &state) {
               peakAfterLast - peakAfterFirst < 1024 ? "within" : "OVER",
               rssAfterLast - rssAfterFirst);
   app::resetForms();
-  settle();
+  bench::settle();
 }
 
 BENCHMARK(OpenCloseEveryWindow)

@@ -9,6 +9,7 @@
 // heap in use every 10 rounds; CLINOVA_BENCH_EXIT_EARLY=1 ends the process
 // right after the rounds (under heaptrack, what is "leaked" then is what the
 // rounds kept; compare two runs of different length with heaptrack_print -d).
+#include "bench_env.h"
 #include "app/forms.h"
 #include "platform/shell.h"
 #include "road/stepped_pace.h"
@@ -26,26 +27,7 @@
 
 namespace {
 
-long peakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-long rssKb() {
-  QFile statm(QStringLiteral("/proc/self/statm"));
-  if (!statm.open(QIODevice::ReadOnly))
-    return 0;
-  const QList<QByteArray> fields = statm.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
 std::size_t heapKb() { return mallinfo2().uordblks / 1024; }
-
-void settle() {
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // One iteration is one round of the tour, from the patient window back to it.
 void TourRounds(benchmark::State &state) {
@@ -55,7 +37,7 @@ void TourRounds(benchmark::State &state) {
   int messages = 0, failures = 0;
   ui::setMsgBoxHandler([&](const QString &, const QString &) { ++messages; });
   app::resetForms();
-  settle();
+  bench::settle();
   app::forms().Form3.show();
 
   road::SteppedPace time;
@@ -76,16 +58,16 @@ void TourRounds(benchmark::State &state) {
     ++round;
     if (trace && round % 10 == 0)
       std::printf("round %d: heap in use %zu kB, resident %ld kB, widgets %lld\n", round, heapKb(),
-                  rssKb(), static_cast<long long>(QApplication::allWidgets().size()));
+                  bench::rssKb(), static_cast<long long>(QApplication::allWidgets().size()));
     if (round == 10) {
-      peakAfterFirst = peakRssKb();
-      rssAfterFirst = rssKb();
+      peakAfterFirst = bench::peakRssKb();
+      rssAfterFirst = bench::rssKb();
       heapAfterFirst = heapKb();
     }
   }
   if (qEnvironmentVariableIsSet("CLINOVA_BENCH_EXIT_EARLY"))
     _exit(0);
-  const long peakAfterLast = peakRssKb(), rssAfterLast = rssKb();
+  const long peakAfterLast = bench::peakRssKb(), rssAfterLast = bench::rssKb();
   const std::size_t heapAfterLast = heapKb();
   state.counters["peak_rss_first10_kB"] = static_cast<double>(peakAfterFirst);
   state.counters["peak_rss_last10_kB"] = static_cast<double>(peakAfterLast);
@@ -102,7 +84,7 @@ void TourRounds(benchmark::State &state) {
       static_cast<long>(heapAfterLast) - static_cast<long>(heapAfterFirst), failures, messages);
   ui::setMsgBoxHandler(nullptr);
   app::resetForms();
-  settle();
+  bench::settle();
   qunsetenv("Windir");
 }
 

@@ -10,25 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-QString slug(const QString &name) {
-  QString s;
-  for (QChar c : name.toLower())
-    s += c.isLetterOrNumber() ? c : QLatin1Char('-');
-  while (s.contains(QLatin1String("--")))
-    s.replace(QLatin1String("--"), QLatin1String("-"));
-  while (s.endsWith(QLatin1Char('-')))
-    s.chop(1);
-  while (s.startsWith(QLatin1Char('-')))
-    s.remove(0, 1);
-  return s;
-}
 
 int walk(const QString &folder) {
   QDir().mkpath(folder);
@@ -50,11 +36,10 @@ int walk(const QString &folder) {
                    qPrintable(unseen.join(QStringLiteral("; "))));
       return 1;
     }
-    const QString path = QDir(folder).absoluteFilePath(
-        QStringLiteral("%1-%2.png").arg(n, 2, 10, QLatin1Char('0')).arg(slug(step.name)));
-    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
-      std::fprintf(stderr, "road: step %d \"%s\": could not save %s\n", n, qPrintable(step.name),
-                   qPrintable(path));
+    const QString path = road::saveScreen(folder, QString(), n, step.name);
+    if (path.isEmpty()) {
+      std::fprintf(stderr, "road: step %d \"%s\": could not save its picture in %s\n", n,
+                   qPrintable(step.name), qPrintable(folder));
       return 1;
     }
     std::printf("%s\n", qPrintable(path));
@@ -79,7 +64,5 @@ int main(int argc, char **argv) {
     QCoreApplication::exit(rc);
   });
   QApplication::exec();
-  // The program ends at once, as it does itself.
-  std::fflush(stdout);
-  std::_Exit(rc);
+  road::endAtOnce(rc);
 }

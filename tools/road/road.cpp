@@ -8,15 +8,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace road {
 
@@ -539,6 +543,28 @@ std::vector<Step> typicalRoad(Pace &pace) {
            },
        .hold = 2},
   };
+}
+
+QString saveScreen(const QString &folder, const QString &prefix, int number,
+                   const QString &stepName) {
+  QString slug;
+  for (QChar c : stepName.toLower())
+    slug += c.isLetterOrNumber() ? c : QLatin1Char('-');
+  while (slug.contains(QLatin1String("--")))
+    slug.replace(QLatin1String("--"), QLatin1String("-"));
+  while (slug.endsWith(QLatin1Char('-')))
+    slug.chop(1);
+  while (slug.startsWith(QLatin1Char('-')))
+    slug.remove(0, 1);
+  const QString path = QDir(folder).absoluteFilePath(
+      QStringLiteral("%1%2-%3.png").arg(prefix).arg(number, 2, 10, QLatin1Char('0')).arg(slug));
+  return QGuiApplication::primaryScreen()->grabWindow(0).save(path) ? path : QString();
+}
+
+void endAtOnce(int rc) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(rc);
 }
 
 } // namespace road

@@ -96,4 +96,14 @@ bool backToPatientWindow(Pace &pace);
 // The error of a step that stopped because the walk was interrupted.
 QString interruptedError();
 
+// Saves a picture of the whole screen in `folder` as
+// `<prefix><number>-<the step's name in lower case and dashes>.png`; returns
+// its path, or an empty string when it could not be saved.
+QString saveScreen(const QString &folder, const QString &prefix, int number,
+                   const QString &stepName);
+
+// Ends the program at once with `rc`, as the program itself ends, its output
+// written out first.
+[[noreturn]] void endAtOnce(int rc);
+
 } // namespace road

@@ -14,32 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-QString slug(const QString &name) {
-  QString s;
-  for (QChar c : name.toLower())
-    s += c.isLetterOrNumber() ? c : QLatin1Char('-');
-  while (s.contains(QLatin1String("--")))
-    s.replace(QLatin1String("--"), QLatin1String("-"));
-  while (s.endsWith(QLatin1Char('-')))
-    s.chop(1);
-  while (s.startsWith(QLatin1Char('-')))
-    s.remove(0, 1);
-  return s;
-}
-
-void endAtOnce(int rc) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(rc);
-}
-
-} // namespace
 
 int main(int argc, char **argv) {
   app::prepareDisplay();
@@ -52,7 +28,7 @@ int main(int argc, char **argv) {
   ui::setEndProgramHandler([] {
     for (QWidget *w : QApplication::topLevelWidgets())
       w->hide();
-    endAtOnce(0);
+    road::endAtOnce(0);
   });
 
   bool limited = false;
@@ -67,22 +43,21 @@ int main(int argc, char **argv) {
     road::Tour tour(time, {});
     if (!shots.isEmpty())
       tour.onHold = [&shots](const road::Step &step, int number, int round) {
-        const QString path = QDir(shots).absoluteFilePath(QStringLiteral("%1-%2-%3.png")
-                                                              .arg(round)
-                                                              .arg(number, 2, 10, QLatin1Char('0'))
-                                                              .arg(slug(step.name)));
-        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+        const QString path =
+            road::saveScreen(shots, QStringLiteral("%1-").arg(round), number, step.name);
+        if (!path.isEmpty())
           std::printf("%s\n", qPrintable(path));
         else
-          std::fprintf(stderr, "clinova-tour: could not save %s\n", qPrintable(path));
+          std::fprintf(stderr, "clinova-tour: could not save step %d's picture in %s\n", number,
+                       qPrintable(shots));
         std::fflush(stdout);
       };
     tour.run(-1, limited && steps > 0 ? steps : -1);
     if (!tour.stopped())
-      endAtOnce(0);
+      road::endAtOnce(0);
     std::fprintf(stderr, "clinova-tour: a person took over (%s)\n",
                  qPrintable(tour.watch().reason()));
   }
   // A person took over: the program goes on exactly as it stands.
-  endAtOnce(QApplication::exec());
+  road::endAtOnce(QApplication::exec());
 }
