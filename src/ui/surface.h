@@ -19,7 +19,8 @@ public:
   WindowlessControl *pressed = nullptr;
   QPixmap background; // a window's picture, drawn from the top left corner
 
-  void paint(QWidget *w) const;
+  // Paints `area` of the surface (all of it when empty).
+  void paint(QWidget *w, const QRegion &area = QRegion()) const;
   void press(QMouseEvent *e);
   void release(QMouseEvent *e);
   void doubleClick(QMouseEvent *e);
@@ -34,7 +35,7 @@ protected:
   void paintEvent(QPaintEvent *e) override {
     if constexpr (std::is_same_v<Base, QGroupBox>)
       Base::paintEvent(e);
-    paint(this);
+    paint(this, e->region());
   }
   void mousePressEvent(QMouseEvent *e) override {
     Base::mousePressEvent(e);
