@@ -4,6 +4,7 @@
 // commands do, then measures as bench/idle_meter.h says.
 #include "app/forms.h"
 #include "app/look.h"
+#include "platform/media_player.h"
 #include "platform/sound_player.h"
 
 #include "idle_meter.h"
@@ -25,10 +26,20 @@ int main(int argc, char **argv) {
     f.Form1.PHolidaysandNonAvailableDates_Click();
   if (only.isEmpty() || only == "promotion")
     f.Form1.PAbout_Click();
-  // IDLE_TUNE=1: the same while the waiting-room tune plays.
-  if (qEnvironmentVariableIntValue("IDLE_TUNE") == 1)
+  // IDLE_TUNE=1: the same while the waiting-room tune plays; the figures end
+  // with the span of the tune played meanwhile, for bench/tune_cost to render
+  // the same span.
+  // IDLE_TUNE=silent: the tune keeps time without a soundfont, so only what
+  // the windows do while it plays is measured.
+  bench::Mark tune;
+  const QByteArray tuneMode = qgetenv("IDLE_TUNE");
+  if (tuneMode == "1" || tuneMode == "silent") {
+    if (tuneMode == "silent")
+      f.Form1.MediaPlayer1->setSoundFontPath(QString());
     f.Form1.PSecretariesPassTime_Click();
+    tune = {"tune", [&f] { return f.Form1.MediaPlayer1->currentPosition(); }};
+  }
 
-  bench::measureIdle("idle");
+  bench::measureIdle("idle", tune);
   return QApplication::exec();
 }

@@ -5,8 +5,10 @@
 #
 # Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
 # repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
-# SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_TOUR=1 / SKIP_STARTUP=1 / SKIP_IDLE=1
-# to leave a part out; IDLE_SECONDS (default 30) for the idle measurement.
+# SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_TOUR=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 /
+# SKIP_MUSIC=1 to leave a part out; IDLE_SECONDS (default 30) for the idle
+# measurement; MUSIC_RUNS (default 3) and MUSIC_SECONDS (default 100, the
+# tune from 8 s to 108 s) for the tune's.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,7 +90,7 @@ fi
 
 build=$(cd "${1:-$here/../build/bench}" && pwd)
 for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/bench/bare_animation" \
-  "$build/bench/idle_windows" "$build/clinova"; do
+  "$build/bench/idle_windows" "$build/bench/tune_cost" "$build/clinova"; do
   [ -x "$exe" ] || { echo "run.sh: $exe is missing; build with -DCLINOVA_BENCH=ON" >&2; exit 1; }
 done
 if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then :; else
@@ -175,4 +177,54 @@ if [ "${SKIP_IDLE:-0}" != 1 ]; then
     echo "-- the self-running tour holding a step, same windows and its caption band (budget: the first line's)"
     idle "$build/bench/tour_idle" || echo "run.sh: tour_idle failed" >&2
   fi
+fi
+
+# ---- the waiting-room tune ----------------------------------------------------
+# The patient window alone, idle and then playing the tune from its command
+# (the stage animating), and the yardstick: the same span of the tune rendered
+# by the player's own code path without the audio device, as fast as it goes.
+# The music ratio is the playing program's CPU above its idle figure over the
+# yardstick's CPU, both for the same seconds of music; budget 1.3.
+if [ "${SKIP_MUSIC:-0}" != 1 ]; then
+  music_runs=${MUSIC_RUNS:-3}
+  music_seconds=${MUSIC_SECONDS:-100}
+  run_in_display() {
+    if command -v xvfb-run >/dev/null; then
+      QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $screen" "$@"
+    else
+      QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"
+    fi
+  }
+  echo "== the waiting-room tune: patient window playing it, against its synthesis alone (budget <= 1.3)"
+  printf '%-4s %10s %10s %14s %16s %12s %7s %12s\n' run "idle" "playing" "tune span" "above idle" "synthesis" ratio "peak RSS"
+  ratios=()
+  for ((r = 1; r <= music_runs; r++)); do
+    q_share="" to="" y_music=""
+    quiet=$(IDLE_ONLY=none run_in_display "$build/bench/idle_windows" 2>/dev/null | grep '^idle ' || true)
+    playing=$(IDLE_ONLY=none IDLE_TUNE=1 IDLE_SECONDS=$music_seconds \
+      run_in_display "$build/bench/idle_windows" 2>/dev/null | grep '^idle ' || true)
+    # "idle N s: cpu C s = S % of one core; peak RSS R kB[; tune A s to B s]"
+    read -r q_cpu q_share < <(echo "$quiet" | sed -nE 's/.*cpu ([0-9.]+) s = ([0-9.]+) %.*/\1 \2/p') || true
+    read -r p_cpu p_share p_rss from to < <(echo "$playing" |
+      sed -nE 's/.*cpu ([0-9.]+) s = ([0-9.]+) %.*peak RSS ([0-9]+) kB; tune ([0-9.]+) s to ([0-9.]+) s.*/\1 \2 \3 \4 \5/p') || true
+    if [ -z "${to:-}" ] || [ -z "${q_share:-}" ]; then
+      echo "run.sh: the tune measurement failed (run $r)" >&2
+      continue
+    fi
+    yard=$(TUNE_FROM=$from TUNE_TO=$to QT_QPA_PLATFORM=offscreen "$build/bench/tune_cost" 2>/dev/null || true)
+    # "tune rendered A s to B s: cpu C s for M s of music = S % of one core per second of music"
+    read -r y_cpu y_music < <(echo "$yard" | sed -nE 's/.*cpu ([0-9.]+) s for ([0-9.]+) s of music.*/\1 \2/p') || true
+    [ -n "${y_music:-}" ] || { echo "run.sh: tune_cost failed (run $r)" >&2; continue; }
+    # CPU seconds above idle while playing, against the synthesis of the same span.
+    row=$(awk -v qs="$q_share" -v pc="$p_cpu" -v ps="$p_share" -v yc="$y_cpu" -v ym="$y_music" 'BEGIN {
+      wall = pc / (ps / 100); above = pc - qs / 100 * wall
+      printf "%.3f %.2f %.2f %.2f", above, 100 * above / ym, 100 * yc / ym, above / yc }')
+    read -r above above_share y_share ratio <<<"$row"
+    ratios+=("$ratio")
+    printf '%-4s %9s%% %9s%% %14s %9ss %5s%% %11s%% %7s %9s kB\n' "$r" "$q_share" "$p_share" \
+      "$from-$to s" "$above" "$above_share" "$y_share" "$ratio" "$p_rss"
+  done
+  rmed=$(printf '%s\n' "${ratios[@]}" | grep . | median || true)
+  echo "music ratio (median of ${#ratios[@]}): $rmed  budget <= 1.3: $(verdict "${rmed:-n/a}" 1.3)"
+  echo "(above idle and synthesis: % of one core per second of music; synthesis: bench/tune_cost)"
 fi

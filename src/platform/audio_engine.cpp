@@ -27,7 +27,7 @@ SDL_AudioDeviceID openDevice(const audio::SdlApi &sdl, SDL_AudioCallback callbac
   want.freq = AudioEngine::kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
-  want.samples = 1024;
+  want.samples = AudioEngine::kDeviceFrames;
   want.callback = callback;
   want.userdata = userdata;
   SDL_AudioSpec have{};

@@ -32,6 +32,10 @@ public:
 class AudioEngine {
 public:
   static constexpr int kSampleRate = 44100;
+  // Frames the device asks for at each callback: about 23 ms, so a sound
+  // starts well within 50 ms of its click.
+  static constexpr int kDeviceFrames = 1024;
+  static_assert(2 * kDeviceFrames * 20 <= kSampleRate, "two blocks last at most 50 ms");
 
   AudioEngine();
   ~AudioEngine();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +41,77 @@ QString clockText(double seconds) {
 }
 
 int toPixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// The position bar's value follows the tune at every refresh, but its handle
+// moves a pixel only every half second or so. Repainting the whole bar each
+// time also repainted the frame and the tempo bar around it (the bar is not
+// opaque); it now repaints only from where the handle was to where it is, and
+// nothing while the handle stays where it is.
+class PositionBar : public QSlider {
+public:
+  using QSlider::QSlider;
+
+  // The first value above the present one at which the handle stands on
+  // another pixel; maximum() + 1 when there is none.
+  int nextValueThatMovesTheHandle() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const auto handleAt = [&](int v) {
+      option.sliderPosition = option.sliderValue = v;
+      return style()
+          ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)
+          .left();
+    };
+    const int at = handleAt(value());
+    int next = value() + 1;
+    while (next <= maximum() && handleAt(next) == at)
+      ++next;
+    return next;
+  }
+
+protected:
+  void sliderChange(SliderChange change) override {
+    if (change != SliderValueChange || shown_.isNull()) {
+      QSlider::sliderChange(change);
+      return;
+    }
+    const Parts now = parts();
+    if (now.handle == shown_.handle && now.groove == shown_.groove)
+      return;
+    // The groove is coloured up to the handle: what changes lies between the
+    // two places of the handle, offset by the groove's own start.
+    const int left = std::min(shown_.handle.left(), now.handle.left());
+    const int right =
+        std::max({shown_.handle.right(), now.handle.right(),
+                  now.groove.left() + std::max(shown_.handle.left(), now.handle.left()) + 1});
+    update(QRect(QPoint(left - 1, 0), QPoint(right + 1, height() - 1)));
+  }
+  void paintEvent(QPaintEvent *e) override {
+    QSlider::paintEvent(e);
+    shown_ = parts();
+  }
+  void resizeEvent(QResizeEvent *e) override {
+    shown_ = {};
+    QSlider::resizeEvent(e);
+  }
+  void changeEvent(QEvent *e) override {
+    shown_ = {}; // style, palette, state: the next change repaints all of the bar
+    QSlider::changeEvent(e);
+  }
+
+private:
+  struct Parts {
+    QRect handle, groove;
+    bool isNull() const { return handle.isNull(); }
+  };
+  Parts parts() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this),
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this)};
+  }
+  Parts shown_;
+};
 
 } // namespace
 
@@ -170,10 +242,13 @@ int MediaPlayer::playState() const {
 }
 
 void MediaPlayer::setRate(double rate) {
-  std::lock_guard lock(mutex_);
-  rate_ = std::isfinite(rate) ? std::clamp(rate, kMinRate, kMaxRate) : 1.0;
-  if (fluidPlayer_)
-    fluid_->fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
+  {
+    std::lock_guard lock(mutex_);
+    rate_ = std::isfinite(rate) ? std::clamp(rate, kMinRate, kMaxRate) : 1.0;
+    if (fluidPlayer_)
+      fluid_->fluid_player_set_tempo(fluidPlayer_, FLUID_PLAYER_TEMPO_INTERNAL, rate_);
+  }
+  refreshStrip(); // the strip's next change comes sooner or later now
 }
 
 double MediaPlayer::rate() const {
@@ -234,17 +309,40 @@ void MediaPlayer::render(float *stereo, int frames) {
     startFluidPlayer();
     restartFluid_ = false;
   }
-  if (fluidPlayer_) {
-    leftOut_.resize(static_cast<size_t>(frames));
-    rightOut_.resize(static_cast<size_t>(frames));
-    fluid_->fluid_synth_write_float(synth_, frames, leftOut_.data(), 0, 1, rightOut_.data(), 0, 1);
-    for (int i = 0; i < frames; ++i) {
-      stereo[2 * i] += leftOut_[static_cast<size_t>(i)] * volume_;
-      stereo[2 * i + 1] += rightOut_[static_cast<size_t>(i)] * volume_;
+  if (!fluidPlayer_) {
+    // Our own clock, so time moves the same with or without a synthesizer.
+    seconds_ += static_cast<double>(frames) / AudioEngine::kSampleRate * rate_;
+  } else {
+    // The tune is rendered ahead of the device, kAheadFrames (93 ms) at a
+    // time, and mixed from there a device block at a time. Each time the
+    // synthesizer wakes it starts on cold caches: woken every 2,048 frames it
+    // cost 40 % more than rendering the same music in one go, every 4,096
+    // 25 % (bench/README.md). The samples are the same however the
+    // rendering is cut. Stopping, pausing and seeking throw away what is
+    // ahead, so they are heard at once, as is the volume; a new rate is heard
+    // once what is ahead has played, within 93 ms.
+    for (int done = 0; done < frames;) {
+      if (aheadAt_ == aheadEnd_) {
+        fluid_->fluid_synth_write_float(synth_, kAheadFrames, leftOut_.data(), 0, 1,
+                                        rightOut_.data(), 0, 1);
+        aheadAt_ = 0;
+        aheadEnd_ = kAheadFrames;
+        aheadRate_ = rate_;
+      }
+      const int n = std::min(frames - done, aheadEnd_ - aheadAt_);
+      const float *left = leftOut_.data() + aheadAt_;
+      const float *right = rightOut_.data() + aheadAt_;
+      float *out = stereo + 2 * done;
+      for (int i = 0; i < n; ++i) {
+        out[2 * i] += left[i] * volume_;
+        out[2 * i + 1] += right[i] * volume_;
+      }
+      aheadAt_ += n;
+      done += n;
+      // The tune's time moves at the rate these frames were rendered at.
+      seconds_ += static_cast<double>(n) / AudioEngine::kSampleRate * aheadRate_;
     }
   }
-  // Our own clock, so time moves the same with or without a synthesizer.
-  seconds_ += static_cast<double>(frames) / AudioEngine::kSampleRate * rate_;
   if (seconds_ < tune_->timing.durationSeconds())
     return;
   // The synthesizer reports the end seconds late; the tick count is what counts.
@@ -283,6 +381,7 @@ void MediaPlayer::startFluidPlayer() {
 }
 
 void MediaPlayer::dropFluidPlayer() {
+  aheadAt_ = aheadEnd_ = 0; // what was rendered ahead is never heard
   if (fluidPlayer_) {
     fluid_->delete_fluid_player(fluidPlayer_);
     fluidPlayer_ = nullptr;
@@ -347,6 +446,8 @@ bool MediaPlayer::openSynth() {
   fluid_ = fluid;
   settings_ = settings;
   synth_ = synth;
+  leftOut_.assign(kAheadFrames, 0.0f);
+  rightOut_.assign(kAheadFrames, 0.0f);
   return true;
 }
 
@@ -387,7 +488,7 @@ void MediaPlayer::buildStrip() {
   connect(pauseButton_, &QToolButton::clicked, this, &MediaPlayer::pause);
   connect(stopButton_, &QToolButton::clicked, this, &MediaPlayer::stop);
 
-  positionBar_ = new QSlider(Qt::Horizontal, strip);
+  positionBar_ = new PositionBar(Qt::Horizontal, strip);
   positionBar_->setRange(0, 1000);
   positionBar_->setAccessibleName(tr("Position"));
   auto seekToBar = [this] {
@@ -428,7 +529,7 @@ void MediaPlayer::buildStrip() {
   column->addWidget(statusLine_);
 
   refreshTimer_ = new QTimer(this);
-  refreshTimer_->setInterval(250);
+  refreshTimer_->setSingleShot(true);
   connect(refreshTimer_, &QTimer::timeout, this, &MediaPlayer::refreshStrip);
 
   applyOptions();
@@ -447,30 +548,58 @@ void MediaPlayer::applyOptions() {
   displayLine_->setVisible(showDisplay_);
   statusLine_->setVisible(showStatusBar_);
   volumeBar_->setVisible(showAudioControls_);
+  if (refreshTimer_)
+    refreshStrip(); // a line that appears shows what it says now
 }
 
 void MediaPlayer::refreshStrip() {
   const int state = playState();
   const double position = currentPosition();
   const double length = duration();
+  if (strip_) {
+    playButton_->setEnabled(length > 0 && state != Playing);
+    pauseButton_->setEnabled(state == Playing);
+    stopButton_->setEnabled(state != Stopped);
+    if (!positionBar_->isSliderDown())
+      positionBar_->setValue(length > 0 ? static_cast<int>(position / length * 1000) : 0);
+    // The two lines are written while they show (applyOptions() writes them
+    // when they appear).
+    if (displayLine_->isVisibleTo(strip_))
+      displayLine_->setText(fileName_.isEmpty() ? QString()
+                                                : QStringLiteral("%1  %2 / %3")
+                                                      .arg(QFileInfo(fileName_).fileName(),
+                                                           clockText(position), clockText(length)));
+    if (statusLine_->isVisibleTo(strip_))
+      statusLine_->setText(state == Playing  ? tr("Playing")
+                           : state == Paused ? tr("Paused")
+                                             : tr("Stopped"));
+  }
   if (state == Playing)
-    refreshTimer_->start();
+    refreshTimer_->start(msUntilTheStripChanges(position, length));
   else
     refreshTimer_->stop();
-  if (!strip_)
-    return;
-  playButton_->setEnabled(length > 0 && state != Playing);
-  pauseButton_->setEnabled(state == Playing);
-  stopButton_->setEnabled(state != Stopped);
-  if (!positionBar_->isSliderDown())
-    positionBar_->setValue(length > 0 ? static_cast<int>(position / length * 1000) : 0);
-  displayLine_->setText(fileName_.isEmpty() ? QString()
-                                            : QStringLiteral("%1  %2 / %3")
-                                                  .arg(QFileInfo(fileName_).fileName(),
-                                                       clockText(position), clockText(length)));
-  statusLine_->setText(state == Playing  ? tr("Playing")
-                       : state == Paused ? tr("Paused")
-                                         : tr("Stopped"));
+}
+
+int MediaPlayer::msUntilTheStripChanges(double position, double length) const {
+  // While the tune plays, the strip changes when the position bar's handle
+  // moves a pixel (every half second or so at normal speed) and, when the
+  // display line shows, when its clock turns a second. The strip is refreshed
+  // then, rather than four times a second whether anything moved or not; never
+  // more often than that, and at least once a second.
+  double seconds = 1.0; // of the tune
+  if (strip_ && positionBar_->isVisible() && length > 0 && !positionBar_->isSliderDown()) {
+    const auto *bar = static_cast<const PositionBar *>(positionBar_);
+    const int next = bar->nextValueThatMovesTheHandle();
+    if (next <= bar->maximum())
+      seconds = std::min(seconds, next * length / bar->maximum() - position);
+  }
+  if (strip_ && displayLine_->isVisible())
+    seconds = std::min(seconds, std::floor(position) + 1 - position);
+  // The engine moves the position a device block at a time: wait one more
+  // block, so the refresh finds the mark passed.
+  const double blockMs = 1000.0 * AudioEngine::kDeviceFrames / AudioEngine::kSampleRate;
+  const double ms = 1000.0 * std::max(seconds, 0.0) / rate() + blockMs;
+  return static_cast<int>(std::clamp(std::ceil(ms), 250.0, 1000.0));
 }
 
 } // namespace platform

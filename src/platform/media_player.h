@@ -113,6 +113,7 @@ private:
   void buildStrip();
   void placeStrip();
   void refreshStrip();
+  int msUntilTheStripChanges(double position, double length) const;
   void applyOptions();
   bool openSynth();
   void closeSynth();
@@ -139,7 +140,14 @@ private:
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;
   fluid_player_t *fluidPlayer_ = nullptr;
+  // The tune rendered ahead of the device (see render()): frames aheadAt_ to
+  // aheadEnd_ of leftOut_/rightOut_ are still to be mixed, and were rendered
+  // at aheadRate_.
+  static constexpr int kAheadFrames = 4 * AudioEngine::kDeviceFrames;
+  static_assert(kAheadFrames * 10 <= AudioEngine::kSampleRate, "a new rate is heard within 0.1 s");
   std::vector<float> leftOut_, rightOut_;
+  int aheadAt_ = 0, aheadEnd_ = 0;
+  double aheadRate_ = 1.0;
   std::vector<std::pair<int, int>> pending_;
 
   bool synthTried_ = false;

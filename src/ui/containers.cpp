@@ -34,10 +34,13 @@ void Container::restack() {
       w->raise();
 }
 
-void Container::paintWindowless(QPainter &p) const {
+void Container::paintWindowless(QPainter &p, const QRegion &area) const {
+  // A control outside the area would be clipped away whole, but drawing it
+  // (its text laid out, its ellipse rasterized) would still cost: a small
+  // repaint of the music stage drew all fourteen lights and butterflies.
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     auto *wl = dynamic_cast<WindowlessControl *>(*it);
-    if (wl && wl->visible())
+    if (wl && wl->visible() && (area.isEmpty() || area.intersects(wl->paintArea())))
       wl->paint(p);
   }
 }
@@ -129,7 +132,7 @@ double Container::scaleHeight() const { return surface() ? surface()->height() *
 
 SurfaceHooks *surfaceHooks(QWidget *w) { return dynamic_cast<SurfaceHooks *>(w); }
 
-void SurfaceHooks::paint(QWidget *w) const {
+void SurfaceHooks::paint(QWidget *w, const QRegion &area) const {
   QPainter p(w);
   if (!background.isNull())
     p.drawPixmap(0, 0, background);
@@ -138,7 +141,7 @@ void SurfaceHooks::paint(QWidget *w) const {
   if (keeper && !keeper->image().isNull())
     p.drawImage(0, 0, keeper->image());
   if (owner)
-    owner->paintWindowless(p);
+    owner->paintWindowless(p, area);
 }
 
 void SurfaceHooks::press(QMouseEvent *e) {

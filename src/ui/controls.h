@@ -144,6 +144,17 @@ public:
   virtual void paint(QPainter &p) const = 0;
   virtual bool hitTest(QPoint pixel) const;
   QAccessibleInterface *accessible();
+  // Where the control paints, in its container's pixels.
+  virtual QRect paintArea() const { return pixelRect(); }
+  // Repaints only where the control was and where it is now.
+  void move(double l, double t, double w, double h) override;
+  // Setting what is already set repaints nothing.
+  void setVisible(bool v) override;
+
+protected:
+  // Repaint this part of the container; nothing when it is empty.
+  void repaintArea(const QRect &r) const;
+  void repaintArea(const QRegion &region) const;
 
 private:
   unsigned accessibleId_ = 0;
@@ -181,9 +192,11 @@ public:
   QString picture() const { return picture_; }
   void setPicture(const QString &artName);
   void setPixmap(const QPixmap &pm);
-  void refresh() const { repaintContainer(); }
+  // Repaints the picture's own area.
+  void refresh() const { repaintArea(paintArea()); }
   void applyProps(const Props &p) override;
   void paint(QPainter &p) const override;
+  QRect paintArea() const override;
 
 private:
   QString picture_;
@@ -206,6 +219,7 @@ public:
   void setBorderWidth(int w);
   int borderWidth() const { return width_; }
   void paint(QPainter &p) const override;
+  QRect paintArea() const override;
   bool hitTest(QPoint) const override { return false; }
 
 private:
@@ -233,7 +247,7 @@ public:
   void setBorderVisible(bool b) { borderVisible_ = b, repaintContainer(); }
   // An opaque shape fills the gaps of a line pattern with this colour.
   void setBackColor(const QColor &c) { back_ = c, repaintContainer(); }
-  // Repaints only where the shape was and where it is now.
+  // Repaints only the pixels the move can change.
   void move(double l, double t, double w, double h) override;
   void paint(QPainter &p) const override;
 
@@ -265,7 +279,9 @@ public:
   // Names each unnamed field (text box, combo box, list box) for screen readers
   // after the label that captions it: the nearest one to its left or above.
   void nameFieldsByCaptions();
-  void paintWindowless(QPainter &p) const;
+  // Paints the windowless children that reach into `area` (all of them when
+  // it is empty), back to front.
+  void paintWindowless(QPainter &p, const QRegion &area = QRegion()) const;
   WindowlessControl *windowlessAt(QPoint pixel) const;
   std::vector<WindowlessControl *> windowlessChildren() const;
   // Scale width and height: the inner size in twips.

@@ -23,7 +23,8 @@ public:
   WindowlessControl *pressed = nullptr;
   QPixmap background; // a window's picture, drawn from the top left corner
 
-  void paint(QWidget *w) const;
+  // Paints `area` of the surface (all of it when empty).
+  void paint(QWidget *w, const QRegion &area = QRegion()) const;
   void press(QMouseEvent *e);
   void release(QMouseEvent *e);
   void doubleClick(QMouseEvent *e);
@@ -36,10 +37,9 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *e) override {
-    (void)e;
     if constexpr (std::is_same_v<Base, QGroupBox>)
       paintFrameBorder(this);
-    paint(this);
+    paint(this, e->region());
   }
   void mousePressEvent(QMouseEvent *e) override {
     Base::mousePressEvent(e);

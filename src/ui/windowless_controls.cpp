@@ -13,6 +13,10 @@
 
 namespace ui {
 
+namespace {
+qint64 area(const QRect &r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+} // namespace
+
 // ---- windowless --------------------------------------------------------------
 
 WindowlessControl::~WindowlessControl() {
@@ -22,6 +26,47 @@ WindowlessControl::~WindowlessControl() {
 
 bool WindowlessControl::hitTest(QPoint pixel) const {
   return visible_ && pixelRect().contains(pixel);
+}
+
+void WindowlessControl::move(double l, double t, double w, double h) {
+  const QRect before = paintArea();
+  rect_ = {l, t, w, h};
+  const QRect after = paintArea();
+  const QRect both = before.united(after);
+  if (area(both) <= 2 * (area(before) + area(after))) {
+    repaintArea(both);
+  } else { // far apart: two rectangles, not all between them
+    repaintArea(before);
+    repaintArea(after);
+  }
+}
+
+void WindowlessControl::setVisible(bool v) {
+  if (v != visible_)
+    Control::setVisible(v);
+}
+
+// Animations change a few small controls on a large container many times a
+// second: repainting (and sending to the display) all of it would cost more
+// than everything else they do.
+void WindowlessControl::repaintArea(const QRect &r) const {
+  if (container_ && container_->surface() && !r.isEmpty())
+    TimerPace::instance().repaint(container_->surface(), r);
+}
+
+void WindowlessControl::repaintArea(const QRegion &region) const {
+  // Each rectangle is painted and sent to the display on its own, so a small
+  // region, or one that fills most of its bounds, goes as one rectangle.
+  const QRect bounds = region.boundingRect();
+  qint64 covered = 0;
+  for (const QRect &r : region)
+    covered += area(r);
+  if (area(bounds) <= 64 * 64 || area(bounds) <= 2 * covered) {
+    repaintArea(bounds);
+    return;
+  }
+  for (const QRect &r : region)
+    repaintArea(r);
 }
 
 void Label::setCaption(const QString &c) {
@@ -89,6 +134,13 @@ void Image::applyProps(const Props &p) {
   pixmap_ = picture_.isEmpty() ? QPixmap() : artPixmap(picture_);
 }
 
+QRect Image::paintArea() const {
+  const QRect r = pixelRect();
+  return stretch_ || pixmap_.isNull()
+             ? r
+             : QRect(r.topLeft(), pixmap_.deviceIndependentSize().toSize());
+}
+
 void Image::paint(QPainter &p) const {
   if (pixmap_.isNull())
     return;
@@ -119,6 +171,13 @@ void Line::setBorderWidth(int w) {
   repaintContainer();
 }
 
+QRect Line::paintArea() const {
+  // The pixels from the start to the end, and the width's rows or columns.
+  const QPoint a(static_cast<int>(std::floor(x1_ / 15)), static_cast<int>(std::floor(y1_ / 15)));
+  const QPoint b(static_cast<int>(std::floor(x2_ / 15)), static_cast<int>(std::floor(y2_ / 15)));
+  return QRect(a, b).normalized().adjusted(-1, -1, width_ + 1, width_ + 1);
+}
+
 void Line::paint(QPainter &p) const {
   // A wider line covers that many pixel rows (or columns) from its start.
   const double centre = width_ / 2.0;
@@ -129,14 +188,27 @@ void Line::paint(QPainter &p) const {
 
 void Shape::setFillColor(const QColor &c) {
   fillColor_ = c;
-  repaintContainer();
+  repaintArea(paintArea());
 }
 
 void Shape::move(double l, double t, double w, double h) {
   const QRect before = pixelRect();
   rect_ = {l, t, w, h};
-  if (container_ && container_->surface())
-    TimerPace::instance().repaint(container_->surface(), before.united(pixelRect()));
+  const QRect after = pixelRect();
+  const QRect both = before.united(after);
+  if (kind_ == Kind::Oval || area(both) <= 64 * 64) { // a small block sliding along
+    repaintArea(both);
+    return;
+  }
+  // A rectangle paints a pixel by whether it lies in its fill (all but the
+  // last row and column) and whether it lies on its border; the fill's colour
+  // and pattern depend on the pixel's place alone. Only pixels for which one
+  // of the two changes are repainted: a curtain that shrinks by a few rows
+  // redraws those rows, not all it still covers (nor its sides, whose tall
+  // thin strips Qt would hand to its thread pool).
+  const auto fill = [](const QRect &r) { return QRegion(r.adjusted(0, 0, -1, -1)); };
+  const auto border = [](const QRect &r) { return QRegion(r) - r.adjusted(1, 1, -1, -1); };
+  repaintArea(fill(before).xored(fill(after)) + border(before).xored(border(after)));
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -193,6 +195,40 @@ TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   random().push(3.0f / 7 + 0.01f);
   f.Timer1_Timer();
   EXPECT_EQ(f.Image7(3).left(), still) << "nothing while stopped";
+}
+
+TEST_F(MusicTest, TheStageOnScreenIsTheStageDrawnAfresh) {
+  // Each tick repaints only what it changed (the curtain's last rows and
+  // edges, a light, where a butterfly was and is): after the curtain has
+  // gone and the butterflies have flown, the screen still shows the stage
+  // exactly as drawing it afresh does.
+  platform::setRandom(std::make_unique<platform::SequenceRandom>()); // real moves
+  Form1 &f = form1();
+  f.PSecretariesPassTime_Click();
+  QApplication::processEvents();
+  QWidget *stage = f.Picture10->widget();
+  auto onScreen = [stage] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(stage->window()->winId())
+        .toImage()
+        .copy(QRect(stage->mapTo(stage->window(), QPoint()), stage->size()))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  auto afresh = [stage] { return stage->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  for (int tick = 0; tick < 60; ++tick) {
+    f.Timer1_Timer();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(f.ShapeMusicCurtin->visible());
+  EXPECT_EQ(onScreen(), afresh()) << "half way down the curtain";
+  f.MediaPlayer1->setCurrentPosition(11);
+  for (int tick = 0; tick < 80; ++tick) {
+    f.Timer1_Timer();
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(f.ShapeMusicCurtin->visible());
+  EXPECT_EQ(onScreen(), afresh()) << "lights changed and butterflies moved";
+  platform::setRandom(std::make_unique<platform::ScriptedRandom>());
 }
 
 } // namespace

@@ -2,15 +2,20 @@
 #include "platform/media_player.h"
 #include "tune_bytes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 using platform::AudioEngine;
@@ -182,4 +187,106 @@ TEST_F(Tune, PlacesTheStripInTwipsAndKeepsTheDisplayOptions) {
   // Rate is kept even before a file is opened.
   player.setRate(0.1);
   EXPECT_DOUBLE_EQ(player.rate(), 0.1);
+}
+
+TEST_F(Tune, SoundsTheSameHoweverTheDeviceCutsItsBlocks) {
+  // The tune is rendered ahead of the device in blocks of its own: what comes
+  // out, and the time kept, must not depend on how the device asks for it.
+  // Each run has a synthesizer of its own, fresh like the program's.
+  auto play = [this](std::initializer_list<int> cuts) {
+    MediaPlayer player;
+    player.setFileName(path);
+    player.setCurrentPosition(7);
+    std::vector<float> out;
+    const std::vector<int> sizes(cuts);
+    for (size_t i = 0, left = kSecond; left > 0; ++i) {
+      const int frames = std::min<int>(static_cast<int>(left), sizes[i % sizes.size()]);
+      const std::vector<float> piece = audioEngine().renderManual(frames);
+      out.insert(out.end(), piece.begin(), piece.end());
+      left -= static_cast<size_t>(frames);
+    }
+    return std::make_pair(out, player.currentPosition());
+  };
+  const auto [whole, wholeAt] = play({kSecond});
+  const auto [pieces, piecesAt] = play({1024, 1, 1000, 2048, 4097, 333, 1024});
+  EXPECT_FALSE(silent(whole));
+  EXPECT_TRUE(pieces == whole) << "the samples differ";
+  EXPECT_NEAR(piecesAt, wholeAt, 1e-9);
+}
+
+TEST_F(Tune, PausingOrSeekingDropsWhatIsRenderedAheadAndKeepsThePlaceHeard) {
+  MediaPlayer player;
+  player.setFileName(path);
+  player.setCurrentPosition(7);
+  audioEngine().renderManual(300); // the player has rendered further than this
+  EXPECT_NEAR(player.currentPosition(), 7 + 300.0 / kSecond, 1e-9);
+  player.pause();
+  EXPECT_NEAR(player.currentPosition(), 7 + 300.0 / kSecond, 1e-9);
+  EXPECT_TRUE(silent(audioEngine().renderManual(kSecond / 10)));
+  player.play();
+  const std::vector<float> resumed = audioEngine().renderManual(kSecond / 10);
+  EXPECT_FALSE(silent(resumed));
+  // A new rate is heard once what is ahead has played, within 0.1 s; the
+  // tune's time follows what is heard.
+  player.setRate(2.0);
+  const double before = player.currentPosition();
+  audioEngine().renderManual(kSecond / 10);
+  const double first = player.currentPosition() - before;
+  EXPECT_GT(first, 0.1);
+  EXPECT_LE(first, 0.2 + 1e-9);
+  audioEngine().renderManual(kSecond);
+  EXPECT_NEAR(player.currentPosition() - before - first, 2.0, 1e-6);
+}
+
+namespace {
+
+// Collects the areas a widget is asked to paint.
+class PaintSpy : public QObject {
+public:
+  explicit PaintSpy(QWidget *w) { w->installEventFilter(this); }
+  QRegion painted;
+  int paints = 0;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent *>(e)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+TEST_F(Tune, ThePositionBarRepaintsOnlyWhereItsHandleMoves) {
+  // The bar's value follows the tune at every refresh, but its handle moves
+  // a pixel only now and then: only then is it repainted, and only from
+  // where the handle was to where it is. The screen stays the bar drawn afresh.
+  MediaPlayer player;
+  QWidget *strip = player.widget();
+  strip->show();
+  player.setFileName(path);
+  player.stop();
+  QApplication::processEvents();
+  QSlider *bar = player.positionBar();
+  PaintSpy spy(bar);
+  const double length = player.duration();
+  player.setCurrentPosition(length * 0.0015); // value 1: the handle stays
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(spy.paints, 0);
+  for (double share : {0.25, 0.2513, 0.26, 0.9}) {
+    player.setCurrentPosition(length * share);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), static_cast<int>(player.currentPosition() / length * 1000));
+  }
+  EXPECT_GT(spy.paints, 0);
+  EXPECT_LT(spy.painted.boundingRect().height() * spy.painted.boundingRect().width(),
+            bar->width() * bar->height())
+      << "the whole bar was repainted";
+  const QImage onScreen = QGuiApplication::primaryScreen()
+                              ->grabWindow(strip->winId())
+                              .toImage()
+                              .copy(QRect(bar->mapTo(strip, QPoint()), bar->size()))
+                              .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(onScreen, bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -63,6 +63,89 @@ TEST(Windowless, AMovingShapeLeavesNoTrail) {
   f.unload();
 }
 
+namespace {
+
+// What the screen shows of a widget, next to the widget drawn afresh.
+QImage onScreen(QWidget *w) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(w->window()->winId())
+      .toImage()
+      .copy(QRect(w->mapTo(w->window(), QPoint()), w->size()))
+      .convertToFormat(QImage::Format_RGB32);
+}
+QImage afresh(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Collects the areas a widget is asked to paint.
+class PaintSpy : public QObject {
+public:
+  explicit PaintSpy(QWidget *w) { w->installEventFilter(this); }
+  QRegion painted;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint)
+      painted += static_cast<QPaintEvent *>(e)->region();
+    return false;
+  }
+};
+
+} // namespace
+
+TEST(Windowless, AShrinkingPatternedRectangleRepaintsOnlyTheRowsItLeaves) {
+  // A curtain of vertical lines on a dark back, with its border, over a
+  // picture: shrinking it repaints the rows it leaves, not all it still
+  // covers nor its sides, and the screen stays the window drawn afresh.
+  TestForm f;
+  f.load();
+  QPixmap red(100, 100);
+  red.fill(Qt::red);
+  f.Back->setPixmap(red);
+  f.Back->zOrder();
+  f.Front->setFillStyle(ui::Shape::Fill::VerticalLines);
+  f.Front->setBackColor(QColor(64, 0, 0));
+  f.Front->setBorderVisible(true);
+  f.Front->move(0, 0, 3000, 1500);
+  f.show();
+  QWidget *box = f.Box->widget();
+  QApplication::processEvents();
+  PaintSpy spy(box);
+  for (int step = 1; step <= 20; ++step) {
+    f.Front->setHeight(1500 - 50 * step);
+    QApplication::processEvents();
+  }
+  // From its new bottom row down (as one rectangle: the corner on its right
+  // side, border before and after, is not worth a second one).
+  const int bottom = f.Front->pixelRect().bottom();
+  EXPECT_EQ(spy.painted, QRegion(0, bottom, 200, 100 - bottom))
+      << "repainted " << spy.painted.boundingRect().height() << " rows from "
+      << spy.painted.boundingRect().top();
+  EXPECT_EQ(onScreen(box), afresh(box));
+  f.unload();
+}
+
+TEST(Windowless, ARecolouredShapeAndARefreshedImageRepaintOnlyThemselves) {
+  TestForm f;
+  f.show();
+  QWidget *box = f.Box->widget();
+  f.Front->move(300, 150, 600, 450);
+  QPixmap green(10, 10);
+  green.fill(Qt::green);
+  f.Back->setPixmap(green);
+  QApplication::processEvents();
+  PaintSpy spy(box);
+  f.Front->setFillColor(QColor(0, 128, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(spy.painted, QRegion(f.Front->pixelRect()));
+  spy.painted = QRegion();
+  f.Back->refresh();
+  QApplication::processEvents();
+  EXPECT_EQ(spy.painted, QRegion(f.Back->pixelRect()));
+  spy.painted = QRegion();
+  f.Front->setVisible(true); // already visible: nothing to repaint
+  QApplication::processEvents();
+  EXPECT_TRUE(spy.painted.isEmpty());
+  EXPECT_EQ(onScreen(box), afresh(box));
+  f.unload();
+}
+
 TEST(Windowless, MergeModeOrsTheColourIntoThePixelsBeneath) {
   TestForm f;
   f.load();
