@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
   const double start = player.currentPosition();
 
   const bool paced = qEnvironmentVariableIntValue("TUNE_PACE") == 1;
-  constexpr int block = platform::AudioEngine::kDeviceFrames;
+  constexpr int block = platform::AudioEngine::kTuneDeviceFrames;
   const double cpuStart = bench::cpuSeconds();
   long long frames = 0;
   while (player.playState() == platform::MediaPlayer::Playing && player.currentPosition() < to) {

@@ -22,12 +22,13 @@ struct AudioEngine::Sdl {
 namespace {
 
 // Opens the default output of the current SDL audio driver; 0 if none opens.
-SDL_AudioDeviceID openDevice(const audio::SdlApi &sdl, SDL_AudioCallback callback, void *userdata) {
+SDL_AudioDeviceID openDevice(const audio::SdlApi &sdl, SDL_AudioCallback callback, void *userdata,
+                             int frames) {
   SDL_AudioSpec want{};
   want.freq = AudioEngine::kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
-  want.samples = AudioEngine::kDeviceFrames;
+  want.samples = static_cast<Uint16>(frames);
   want.callback = callback;
   want.userdata = userdata;
   SDL_AudioSpec have{};
@@ -43,24 +44,37 @@ bool initAudio(const audio::SdlApi &sdl, const char *driver) {
 
 } // namespace
 
-AudioEngine::AudioEngine() : sdl_(std::make_unique<Sdl>()) {}
+AudioEngine::AudioEngine(int deviceFrames, AudioEngine *shared)
+    : sdl_(std::make_unique<Sdl>()), deviceFrames_(deviceFrames), shared_(shared) {}
 
 AudioEngine::~AudioEngine() { closeOutput(); }
 
 void AudioEngine::shutdown() { closeOutput(); }
 
 void AudioEngine::addChannel(AudioChannel *channel) {
+  if (handedOver_) {
+    shared_->addChannel(channel);
+    return;
+  }
   std::lock_guard lock(mutex_);
   if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end())
     channels_.push_back(channel);
 }
 
 void AudioEngine::removeChannel(AudioChannel *channel) {
+  if (handedOver_)
+    shared_->removeChannel(channel);
   std::lock_guard lock(mutex_);
   channels_.erase(std::remove(channels_.begin(), channels_.end(), channel), channels_.end());
 }
 
 void AudioEngine::ensureRunning() {
+  if (shared_ && !handedOver_ && output_ == Output::None && shared_->manualRendering())
+    handOver();
+  if (handedOver_) {
+    shared_->ensureRunning();
+    return;
+  }
   if (manual_)
     return;
   if (output_ == Output::None)
@@ -77,7 +91,25 @@ void AudioEngine::setManualRendering(bool manual) {
 
 bool AudioEngine::manualRendering() const { return manual_; }
 
-AudioEngine::Output AudioEngine::output() const { return output_; }
+AudioEngine::Output AudioEngine::output() const {
+  return handedOver_ ? shared_->output() : output_;
+}
+
+int AudioEngine::deviceFrames() const {
+  return handedOver_ ? shared_->deviceFrames() : deviceFrames_;
+}
+
+void AudioEngine::handOver() {
+  // Only while this engine has no output: nothing renders its channels now.
+  std::vector<AudioChannel *> channels;
+  {
+    std::lock_guard lock(mutex_);
+    channels.swap(channels_);
+  }
+  handedOver_ = true;
+  for (AudioChannel *c : channels)
+    shared_->addChannel(c);
+}
 
 void AudioEngine::mix(float *stereo, int frames) {
   std::fill(stereo, stereo + 2 * frames, 0.0f);
@@ -138,7 +170,7 @@ void AudioEngine::resumeOutput() {
     return;
   }
   if (sdl_ && sdl_->api)
-    sdl_->device = openDevice(*sdl_->api, &Sdl::callback, this);
+    sdl_->device = openDevice(*sdl_->api, &Sdl::callback, this, deviceFrames_);
   if (sdl_ && sdl_->device) {
     sdl_->api->SDL_PauseAudioDevice(sdl_->device, 0);
     return;
@@ -184,14 +216,20 @@ void AudioEngine::openOutput() {
     // SDL would otherwise take over SIGINT and SIGTERM from the program.
     sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (initAudio(*sdl, nullptr)) {
-      sdl_->device = openDevice(*sdl, &Sdl::callback, this);
+      sdl_->device = openDevice(*sdl, &Sdl::callback, this, deviceFrames_);
       if (sdl_->device)
         output_ = Output::Device;
       else
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (!sdl_->device && shared_) {
+      // A second stream may not open where the first did: play through it.
+      handOver();
+      shared_->ensureRunning();
+      return;
+    }
     if (!sdl_->device && initAudio(*sdl, "dummy")) {
-      sdl_->device = openDevice(*sdl, &Sdl::callback, this);
+      sdl_->device = openDevice(*sdl, &Sdl::callback, this, deviceFrames_);
       if (sdl_->device)
         output_ = Output::DummyDevice;
       else
@@ -240,6 +278,15 @@ AudioEngine &audioEngine() {
   static AudioEngine *engine = [] {
     auto *e = new AudioEngine;
     qAddPostRoutine([] { audioEngine().shutdown(); });
+    return e;
+  }();
+  return *engine;
+}
+
+AudioEngine &tuneEngine() {
+  static AudioEngine *engine = [] {
+    auto *e = new AudioEngine(AudioEngine::kTuneDeviceFrames, &audioEngine());
+    qAddPostRoutine([] { tuneEngine().shutdown(); });
     return e;
   }();
   return *engine;

@@ -23,8 +23,9 @@ public:
   virtual bool active() const { return true; }
 };
 
-// One mixer for the whole program: the sound channel and the tune add into a
-// single SDL2 callback (float stereo, 44,100 Hz). Audio output is opened on the
+// A mixer: its channels add into one SDL2 callback (float stereo, 44,100 Hz).
+// The program has two: the sounds' (audioEngine()) and the tune's
+// (tuneEngine()), each with its own device. Audio output is opened on the
 // first ensureRunning(), not before (SDL itself is loaded then), so start-up
 // never waits for it. Without a device the engine falls back to the dummy
 // driver, then to a UI-thread timer, so time still moves and players keep
@@ -36,8 +37,17 @@ public:
   // starts well within 50 ms of its click.
   static constexpr int kDeviceFrames = 1024;
   static_assert(2 * kDeviceFrames * 20 <= kSampleRate, "two blocks last at most 50 ms");
+  // The tune's device asks for 93 ms at a time. Each wake-up of an audio
+  // thread costs far more than mixing a block (bench/README.md); the tune
+  // plays for hours, so its device wakes a quarter as often as the sounds'.
+  // Stopping or changing the tune is heard within one such block.
+  static constexpr int kTuneDeviceFrames = 4096;
+  static_assert(kTuneDeviceFrames * 10 <= kSampleRate, "a tune block lasts at most 0.1 s");
 
-  AudioEngine();
+  // `shared`: an engine to hand the channels over to when this one's own
+  // device does not open (a sound card that plays one stream only) or when
+  // the shared engine renders by hand (tests drive both through it).
+  explicit AudioEngine(int deviceFrames = kDeviceFrames, AudioEngine *shared = nullptr);
   ~AudioEngine();
   AudioEngine(const AudioEngine &) = delete;
   AudioEngine &operator=(const AudioEngine &) = delete;
@@ -61,13 +71,19 @@ public:
   void shutdown();
 
   enum class Output { None, Device, DummyDevice, Timer };
+  // The output that plays this engine's channels (the shared engine's once
+  // they were handed over).
   Output output() const;
+  // Frames per callback of that output.
+  int deviceFrames() const;
+  bool handedOver() const { return handedOver_; }
 
 private:
   struct Sdl;
   void mix(float *stereo, int frames);
   void openOutput();
   void closeOutput();
+  void handOver();
   void renderOnThisThread(int frames, std::vector<float> *out);
 
   // Suspends the output when no channel has been active for a second.
@@ -89,12 +105,18 @@ private:
   bool manual_ = false;
   Output output_ = Output::None;
   std::unique_ptr<Sdl> sdl_;
+  const int deviceFrames_;
+  AudioEngine *const shared_;
+  bool handedOver_ = false;
   QTimer *timer_ = nullptr;
   long long timerFramesDone_ = 0;
 };
 
-// The single program-wide engine. Tests call setManualRendering(true) on it
-// before anything plays.
+// The sounds' engine. Tests call setManualRendering(true) on it before
+// anything plays; the tune's engine then hands its channels over to it.
 AudioEngine &audioEngine();
+// The tune's engine: kTuneDeviceFrames, handing over to audioEngine() when
+// its own device does not open.
+AudioEngine &tuneEngine();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -87,7 +88,8 @@ protected:
     update(QRect(QPoint(left - 1, 0), QPoint(right + 1, height() - 1)));
   }
   void paintEvent(QPaintEvent *e) override {
-    QSlider::paintEvent(e);
+    if (!paintFromLayers())
+      QSlider::paintEvent(e);
     shown_ = parts();
   }
   void resizeEvent(QResizeEvent *e) override {
@@ -111,6 +113,73 @@ private:
             style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this)};
   }
   Parts shown_;
+
+  // The style draws the bar afresh at every paint (its own cache of pictures
+  // is off in this program): a groove, the groove coloured up to the handle,
+  // the handle; anti-aliased rounded shapes that cost a millisecond where the
+  // handle moved a pixel. The three are drawn once per look instead and put
+  // together at each paint: the empty groove from the handle on, the full one
+  // before it, the handle where it stands. Only for the plain bar of the
+  // program's style; pressed, focused or other bars are drawn by the style.
+  bool paintFromLayers() {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+        orientation() != Qt::Horizontal || invertedAppearance() || tickPosition() != NoTicks ||
+        isSliderDown() || (option.state & QStyle::State_HasFocus) ||
+        option.activeSubControls != QStyle::SC_None)
+      return false;
+    const Look look{size(),       devicePixelRatioF(), palette().cacheKey(),
+                    option.state, minimum(),           maximum()};
+    if (!(look == look_)) {
+      look_ = look;
+      emptyGroove_ = layer(option, QStyle::SC_SliderGroove, minimum());
+      fullGroove_ = layer(option, QStyle::SC_SliderGroove, maximum());
+      handle_ = layer(option, QStyle::SC_SliderHandle, minimum());
+    }
+    const auto handleAt = [&](int v) {
+      option.sliderPosition = option.sliderValue = v;
+      return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    };
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int handleLeft = handleAt(sliderPosition()).left();
+    const int shift = handleLeft - handleAt(minimum()).left();
+    // The style colours the groove up to and including the handle's first column.
+    const int split = groove.left() + handleLeft + 1;
+    QPainter p(this);
+    p.setClipRect(QRect(0, 0, split, height()));
+    p.drawPixmap(0, 0, fullGroove_);
+    p.setClipRect(QRect(split, 0, width() - split, height()));
+    p.drawPixmap(0, 0, emptyGroove_);
+    p.setClipping(false);
+    p.drawPixmap(shift, 0, handle_);
+    return true;
+  }
+  QPixmap layer(QStyleOptionSlider option, QStyle::SubControls part, int value) const {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pm(size() * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    option.subControls = part;
+    option.sliderPosition = option.sliderValue = value;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &p, this);
+    return pm;
+  }
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    qint64 palette = 0;
+    QStyle::State state;
+    int minimum = 0, maximum = 0;
+    bool operator==(const Look &o) const {
+      return size == o.size && ratio == o.ratio && palette == o.palette && state == o.state &&
+             minimum == o.minimum && maximum == o.maximum;
+    }
+  };
+  Look look_;
+  QPixmap emptyGroove_, fullGroove_, handle_;
 };
 
 } // namespace
@@ -470,6 +539,10 @@ void MediaPlayer::buildStrip() {
   auto *strip = new QWidget;
   strip->setObjectName(QStringLiteral("MediaPlayerStrip"));
   strip->setAccessibleName(tr("Media player"));
+  // Opaque, in the face colour it inherits from where it is placed: the
+  // position bar and the clock line change while the tune plays, and a
+  // see-through strip would have every such change repaint the frame beneath.
+  strip->setAutoFillBackground(true);
   strip_ = strip;
 
   auto button = [strip](QStyle::StandardPixmap icon, const QString &name) {
@@ -597,7 +670,7 @@ int MediaPlayer::msUntilTheStripChanges(double position, double length) const {
     seconds = std::min(seconds, std::floor(position) + 1 - position);
   // The engine moves the position a device block at a time: wait one more
   // block, so the refresh finds the mark passed.
-  const double blockMs = 1000.0 * AudioEngine::kDeviceFrames / AudioEngine::kSampleRate;
+  const double blockMs = 1000.0 * engine_.deviceFrames() / AudioEngine::kSampleRate;
   const double ms = 1000.0 * std::max(seconds, 0.0) / rate() + blockMs;
   return static_cast<int>(std::clamp(std::ceil(ms), 250.0, 1000.0));
 }

@@ -38,7 +38,7 @@ class MediaPlayer : public QObject, private AudioChannel {
 public:
   enum State { Stopped = 0, Paused = 2, Playing = 3 };
 
-  explicit MediaPlayer(QObject *parent = nullptr, AudioEngine &engine = audioEngine());
+  explicit MediaPlayer(QObject *parent = nullptr, AudioEngine &engine = tuneEngine());
   ~MediaPlayer() override;
 
   static QString defaultSoundFontPath();
@@ -143,7 +143,7 @@ private:
   // The tune rendered ahead of the device (see render()): frames aheadAt_ to
   // aheadEnd_ of leftOut_/rightOut_ are still to be mixed, and were rendered
   // at aheadRate_.
-  static constexpr int kAheadFrames = 4 * AudioEngine::kDeviceFrames;
+  static constexpr int kAheadFrames = AudioEngine::kTuneDeviceFrames;
   static_assert(kAheadFrames * 10 <= AudioEngine::kSampleRate, "a new rate is heard within 0.1 s");
   std::vector<float> leftOut_, rightOut_;
   int aheadAt_ = 0, aheadEnd_ = 0;

@@ -290,3 +290,77 @@ TEST_F(Tune, ThePositionBarRepaintsOnlyWhereItsHandleMoves) {
                               .convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(onScreen, bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
+
+namespace {
+
+// Largest difference of any channel between two pictures of the same size.
+int largestDifference(const QImage &a, const QImage &b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  int most = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return most;
+}
+
+} // namespace
+
+TEST_F(Tune, ThePositionBarLooksAsTheStyleDrawsItWhereverItsHandleStands) {
+  // The bar puts its groove and handle together from pictures drawn once; a
+  // plain slider beside it, drawn by the style each time, is the reference.
+  MediaPlayer player;
+  QWidget *strip = player.widget();
+  strip->resize(320, 40);
+  strip->show();
+  player.setFileName(path);
+  player.stop();
+  QApplication::processEvents();
+  QSlider *bar = player.positionBar();
+  QSlider plain(Qt::Horizontal, strip);
+  plain.setRange(bar->minimum(), bar->maximum());
+  plain.setGeometry(bar->geometry());
+  plain.show();
+  for (bool enabled : {true, false}) {
+    bar->setEnabled(enabled);
+    plain.setEnabled(enabled);
+    for (int value : {0, 1, 7, 250, 500, 993, 999, 1000}) {
+      bar->setValue(value);
+      plain.setValue(value);
+      const QImage drawn = bar->grab().toImage();
+      ASSERT_EQ(drawn.size(), plain.grab().toImage().size());
+      // Anti-aliased edges blended in two steps may round one level apart.
+      EXPECT_LE(largestDifference(drawn, plain.grab().toImage()), 1)
+          << "value " << value << (enabled ? "" : ", disabled");
+    }
+  }
+}
+
+TEST_F(Tune, ChangesOnTheStripDoNotRepaintWhatLiesBeneathIt) {
+  // The strip is opaque in the colour of where it stands, so the moving
+  // handle and the clock leave the frame beneath alone.
+  QWidget beneath;
+  QPalette face = beneath.palette();
+  face.setColor(QPalette::Window, QColor(236, 233, 216));
+  beneath.setPalette(face);
+  beneath.resize(400, 80);
+  MediaPlayer player;
+  QWidget *strip = player.widget();
+  strip->setParent(&beneath);
+  strip->setGeometry(10, 20, 320, 40);
+  beneath.show();
+  player.setFileName(path);
+  player.stop();
+  QApplication::processEvents();
+  PaintSpy spy(&beneath);
+  const double length = player.duration();
+  for (double share : {0.25, 0.5, 0.75}) {
+    player.setCurrentPosition(length * share);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(spy.paints, 0);
+  EXPECT_EQ(strip->grab().toImage().pixelColor(0, 0), QColor(236, 233, 216));
+}

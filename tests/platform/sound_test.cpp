@@ -5,7 +5,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using platform::AudioEngine;
@@ -116,6 +118,72 @@ TEST(AudioEngineOutput, OpensTheDummyDriverAndClosesAgain) {
               engine.output() == AudioEngine::Output::DummyDevice);
   engine.shutdown();
   EXPECT_EQ(engine.output(), AudioEngine::Output::None);
+}
+
+namespace {
+
+// Tells whether it was rendered on the test's own thread (renderManual) and
+// how often on any thread.
+class CountingChannel : public platform::AudioChannel {
+public:
+  void render(float *, int) override {
+    ++renders;
+    if (std::this_thread::get_id() == here)
+      ++rendersHere;
+  }
+  std::atomic<int> renders{0};
+  int rendersHere = 0;
+  const std::thread::id here = std::this_thread::get_id();
+};
+
+} // namespace
+
+// The tune's engine plays through a device of its own with longer blocks;
+// where that device does not open it hands its channels to the sounds'
+// engine, which then renders them, and removing a channel reaches it there.
+TEST(AudioEngineOutput, ATuneEngineUsesItsOwnDeviceOrHandsOverToTheShared) {
+  struct Case {
+    const char *driver;
+    bool ownDevice;
+  };
+  for (const Case &c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+    SCOPED_TRACE(c.driver);
+    qputenv("SDL_AUDIODRIVER", c.driver);
+    AudioEngine shared;
+    AudioEngine tune(AudioEngine::kTuneDeviceFrames, &shared);
+    CountingChannel channel;
+    tune.addChannel(&channel);
+    tune.ensureRunning();
+    EXPECT_EQ(tune.handedOver(), !c.ownDevice);
+    EXPECT_NE(tune.output(), AudioEngine::Output::Timer);
+    EXPECT_EQ(tune.deviceFrames(),
+              c.ownDevice ? AudioEngine::kTuneDeviceFrames : AudioEngine::kDeviceFrames);
+    shared.renderManual(64);
+    EXPECT_EQ(channel.rendersHere, c.ownDevice ? 0 : 1);
+    tune.removeChannel(&channel); // from here on nothing renders it
+    const int before = channel.renders;
+    shared.renderManual(64);
+    EXPECT_EQ(channel.renders, before);
+    tune.shutdown();
+    shared.shutdown();
+  }
+  qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+// With the shared engine rendering by hand, as in tests, the tune's engine
+// opens nothing and its channels are rendered by hand too.
+TEST(AudioEngineOutput, ATuneEngineFollowsASharedEngineRenderingByHand) {
+  AudioEngine shared;
+  shared.setManualRendering(true);
+  AudioEngine tune(AudioEngine::kTuneDeviceFrames, &shared);
+  CountingChannel channel;
+  tune.addChannel(&channel);
+  tune.ensureRunning();
+  EXPECT_TRUE(tune.handedOver());
+  EXPECT_EQ(tune.output(), AudioEngine::Output::None);
+  shared.renderManual(64);
+  EXPECT_EQ(channel.rendersHere, 1);
+  tune.removeChannel(&channel);
 }
 
 // The engine counts the time no channel had anything to play: that is what
