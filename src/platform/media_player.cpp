@@ -382,14 +382,14 @@ void MediaPlayer::render(float *stereo, int frames) {
     // Our own clock, so time moves the same with or without a synthesizer.
     seconds_ += static_cast<double>(frames) / AudioEngine::kSampleRate * rate_;
   } else {
-    // The tune is rendered ahead of the device, kAheadFrames (93 ms) at a
+    // The tune is rendered ahead of the device, kAheadFrames (0.37 s) at a
     // time, and mixed from there a device block at a time. Each time the
-    // synthesizer wakes it starts on cold caches: woken every 2,048 frames it
-    // cost 40 % more than rendering the same music in one go, every 4,096
-    // 25 % (bench/README.md). The samples are the same however the
-    // rendering is cut. Stopping, pausing and seeking throw away what is
-    // ahead, so they are heard at once, as is the volume; a new rate is heard
-    // once what is ahead has played, within 93 ms.
+    // synthesizer wakes it starts on cold caches: rendering 4,096 frames at
+    // a time cost a third more than rendering the same music in one go,
+    // 16,384 a fifth (bench/README.md). The samples are the same however
+    // the rendering is cut. Stopping, pausing and seeking throw away what is
+    // ahead, so they are heard with the next device block, as is the volume;
+    // a new rate is heard once what is ahead has played, within 0.37 s.
     for (int done = 0; done < frames;) {
       if (aheadAt_ == aheadEnd_) {
         fluid_->fluid_synth_write_float(synth_, kAheadFrames, leftOut_.data(), 0, 1,

@@ -143,8 +143,9 @@ private:
   // The tune rendered ahead of the device (see render()): frames aheadAt_ to
   // aheadEnd_ of leftOut_/rightOut_ are still to be mixed, and were rendered
   // at aheadRate_.
-  static constexpr int kAheadFrames = AudioEngine::kTuneDeviceFrames;
-  static_assert(kAheadFrames * 10 <= AudioEngine::kSampleRate, "a new rate is heard within 0.1 s");
+  static constexpr int kAheadFrames = 4 * AudioEngine::kTuneDeviceFrames;
+  static_assert(kAheadFrames * 5 <= 2 * AudioEngine::kSampleRate,
+                "a new rate is heard within 0.4 s");
   std::vector<float> leftOut_, rightOut_;
   int aheadAt_ = 0, aheadEnd_ = 0;
   double aheadRate_ = 1.0;

@@ -226,14 +226,15 @@ TEST_F(Tune, PausingOrSeekingDropsWhatIsRenderedAheadAndKeepsThePlaceHeard) {
   player.play();
   const std::vector<float> resumed = audioEngine().renderManual(kSecond / 10);
   EXPECT_FALSE(silent(resumed));
-  // A new rate is heard once what is ahead has played, within 0.1 s; the
-  // tune's time follows what is heard.
+  // A new rate is heard once what is ahead has played, within 0.4 s; the
+  // tune's time follows what is heard: half a second of it moves the tune
+  // between 0.6 s (0.4 s at the old rate) and 1 s.
   player.setRate(2.0);
   const double before = player.currentPosition();
-  audioEngine().renderManual(kSecond / 10);
+  audioEngine().renderManual(kSecond / 2);
   const double first = player.currentPosition() - before;
-  EXPECT_GT(first, 0.1);
-  EXPECT_LE(first, 0.2 + 1e-9);
+  EXPECT_GT(first, 0.6);
+  EXPECT_LE(first, 1.0 + 1e-9);
   audioEngine().renderManual(kSecond);
   EXPECT_NEAR(player.currentPosition() - before - first, 2.0, 1e-6);
 }
