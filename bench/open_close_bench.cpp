@@ -7,8 +7,8 @@
 // prints the heap in use every 100 rounds, and CLINOVA_BENCH_EXIT_EARLY=1
 // ends the process right after the rounds (under heaptrack, what is "leaked"
 // then is what the rounds kept).
-#include "bench_env.h"
 #include "app/forms.h"
+#include "bench_env.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,8 +9,8 @@
 // heap in use every 10 rounds; CLINOVA_BENCH_EXIT_EARLY=1 ends the process
 // right after the rounds (under heaptrack, what is "leaked" then is what the
 // rounds kept; compare two runs of different length with heaptrack_print -d).
-#include "bench_env.h"
 #include "app/forms.h"
+#include "bench_env.h"
 #include "platform/shell.h"
 #include "road/stepped_pace.h"
 #include "road/tour.h"

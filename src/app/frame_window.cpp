@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
-#include <cmath>
 #include <QStyle>
+#include <cmath>
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 

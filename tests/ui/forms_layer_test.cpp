@@ -12,6 +12,13 @@
 
 namespace {
 
+// A 100-pixel red picture for the image behind the shapes.
+QPixmap redSquare() {
+  QPixmap red(100, 100);
+  red.fill(Qt::red);
+  return red;
+}
+
 TEST(Twips, ReadBackExactlyAsWritten) {
   TestForm f;
   f.load();
@@ -28,9 +35,7 @@ TEST(Twips, ReadBackExactlyAsWritten) {
 TEST(Windowless, DesignOrderDecidesWhatLiesInFront) {
   TestForm f;
   f.show();
-  QPixmap red(100, 100);
-  red.fill(Qt::red);
-  f.Back->setPixmap(red);
+  f.Back->setPixmap(redSquare());
   auto pixelAt = [&](int x) { return f.Box->widget()->grab().toImage().pixelColor(x, 50); };
   // The shape (0..99 px) was listed before the image (50..149 px): it lies in front.
   EXPECT_EQ(pixelAt(25), QColor(0, 0, 255));
@@ -95,9 +100,7 @@ TEST(Windowless, AShrinkingPatternedRectangleRepaintsOnlyTheRowsItLeaves) {
   // covers nor its sides, and the screen stays the window drawn afresh.
   TestForm f;
   f.load();
-  QPixmap red(100, 100);
-  red.fill(Qt::red);
-  f.Back->setPixmap(red);
+  f.Back->setPixmap(redSquare());
   f.Back->zOrder();
   f.Front->setFillStyle(ui::Shape::Fill::VerticalLines);
   f.Front->setBackColor(QColor(64, 0, 0));
