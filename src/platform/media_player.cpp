@@ -57,12 +57,7 @@ public:
   int nextValueThatMovesTheHandle() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const auto handleAt = [&](int v) {
-      option.sliderPosition = option.sliderValue = v;
-      return style()
-          ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)
-          .left();
-    };
+    const auto handleAt = [&](int v) { return partAt(option, QStyle::SC_SliderHandle, v).left(); };
     const int at = handleAt(value());
     int next = value() + 1;
     while (next <= maximum() && handleAt(next) == at)
@@ -109,8 +104,13 @@ private:
   Parts parts() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return {style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this),
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this)};
+    return {partAt(option, QStyle::SC_SliderHandle, sliderPosition()),
+            partAt(option, QStyle::SC_SliderGroove, sliderPosition())};
+  }
+  // Where the style puts a part of the bar with its handle at `value`.
+  QRect partAt(QStyleOptionSlider option, QStyle::SubControl part, int value) const {
+    option.sliderPosition = option.sliderValue = value;
+    return style()->subControlRect(QStyle::CC_Slider, &option, part, this);
   }
   Parts shown_;
 
@@ -131,22 +131,17 @@ private:
       return false;
     const Look look{size(),       devicePixelRatioF(), palette().cacheKey(),
                     option.state, minimum(),           maximum()};
-    if (!(look == look_)) {
+    if (look != look_) {
       look_ = look;
       emptyGroove_ = layer(option, QStyle::SC_SliderGroove, minimum());
       fullGroove_ = layer(option, QStyle::SC_SliderGroove, maximum());
       handle_ = layer(option, QStyle::SC_SliderHandle, minimum());
     }
-    const auto handleAt = [&](int v) {
-      option.sliderPosition = option.sliderValue = v;
-      return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    };
-    const QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const int handleLeft = handleAt(sliderPosition()).left();
-    const int shift = handleLeft - handleAt(minimum()).left();
+    const Parts now = parts();
+    const int handleLeft = now.handle.left();
+    const int shift = handleLeft - partAt(option, QStyle::SC_SliderHandle, minimum()).left();
     // The style colours the groove up to and including the handle's first column.
-    const int split = groove.left() + handleLeft + 1;
+    const int split = now.groove.left() + handleLeft + 1;
     QPainter p(this);
     p.setClipRect(QRect(0, 0, split, height()));
     p.drawPixmap(0, 0, fullGroove_);
@@ -173,10 +168,7 @@ private:
     qint64 palette = 0;
     QStyle::State state;
     int minimum = 0, maximum = 0;
-    bool operator==(const Look &o) const {
-      return size == o.size && ratio == o.ratio && palette == o.palette && state == o.state &&
-             minimum == o.minimum && maximum == o.maximum;
-    }
+    bool operator==(const Look &) const = default;
   };
   Look look_;
   QPixmap emptyGroove_, fullGroove_, handle_;
