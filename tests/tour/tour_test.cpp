@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -129,7 +130,7 @@ void personMoves(road::Tour &t) {
   ASSERT_TRUE(frame && frame->windowHandle());
   QPoint at(7, frame->height() / 2);
   for (int i = 0; i < 3; ++i, at += QPoint(4, 3)) {
-    while (t.pointer().ownMove(frame->mapToGlobal(at)))
+    while (t.pointer().expects(frame->mapToGlobal(at)))
       at += QPoint(13, 0);
     QTest::mouseMove(frame->windowHandle(), at);
   }
@@ -182,6 +183,109 @@ TEST_F(TourTest, WalksTheRoadInOrderTellingEachStep) {
   // A person's pace: the two rounds take minutes of the program's time.
   EXPECT_GT(twoRounds, 120);
   std::printf("two rounds at a person's pace: %.1f s of the program's time\n", twoRounds);
+}
+
+// What each step shows on the screen, as the window system has it.
+bool shows(const QString &step) {
+  app::Forms &w = app::forms();
+  auto up = [](const ui::Form &f) { return f.isLoaded() && f.window() && f.window()->isVisible(); };
+  auto listed = [](ui::ListBox *l, const char *row) {
+    for (int i = 0; l && i < l->listCount(); ++i)
+      if (l->list(i).trimmed() == QLatin1String(row))
+        return true;
+    return false;
+  };
+  auto examinations = [&w] {
+    QWidget *b = w.Form1.CmdExaminationEdit(1).widget();
+    return b && b->isVisible();
+  };
+  auto only = [&] {
+    for (ui::Form *f : app::allForms())
+      if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
+        return false;
+    return up(w.Form1);
+  };
+  const std::vector<std::pair<const char *, std::function<bool()>>> table = {
+      {"splash", [&] { return up(w.Form3); }},
+      {"patient window", [&] { return up(w.Form1) && !w.Form3.isLoaded(); }},
+      {"examinations section", examinations},
+      {"examination window with its help text", [&] { return up(w.Form10); }},
+      {"diagnosis box clicked (illnesses listed)",
+       [&] { return up(w.Form10) && listed(w.Form10.List1.get(), "Migraine"); }},
+      {"\"Migraine\" clicked (medications with dosages)",
+       [&] { return up(w.Form10) && listed(w.Form10.List2.get(), "Advil"); }},
+      {"\"Advil\" double-clicked",
+       [&] { return up(w.Form10) && w.Form10.txtFields(3).text().contains("Advil"); }},
+      {"prescription window", [&] { return up(w.Form26); }},
+      {"prescription and examination closed",
+       [&] { return !w.Form26.isLoaded() && !w.Form10.isLoaded(); }},
+      {"waiting-time music, curtain rising",
+       [&] { return w.Form1.MediaPlayer1 && w.Form1.MediaPlayer1->playState() != 0; }},
+      {"appointments", [&] { return up(w.Form5); }},
+      {"holidays", [&] { return up(w.Form21); }},
+      {"expenses", [&] { return up(w.Form4); }},
+      {"medications list", [&] { return up(w.Form32); }},
+      {"find", [&] { return up(w.Form7); }},
+      {"features page", [&] { return up(w.Form16); }},
+      {"promotion window", [&] { return up(w.Form38); }},
+      {"back to the patient window", [&] { return only() && !examinations(); }},
+  };
+  for (const auto &[name, showing] : table)
+    if (step == QLatin1String(name))
+      return showing();
+  ADD_FAILURE() << "no test of what \"" << step.toStdString() << "\" shows";
+  return false;
+}
+
+// Each caption comes as its step's window or change does, within a tenth of
+// a second, never before, and stays until the next one comes; each step
+// changes the screen, in every round.
+TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
+  road::Tour &t = start("xcb");
+  road::SteppedPace pace;
+  std::map<QString, QString> stepOf; // caption -> step
+  for (const road::Step &s : road::typicalRoad(pace))
+    stepOf[s.caption] = s.name;
+  const road::Step *walking = nullptr;
+  QString told;
+  double since = 0;
+  std::optional<double> cameAt;
+  QStringList early, late, nothingNew;
+  time.onTick = [&](double now) {
+    const road::Step *step = t.current();
+    if (step != walking) {
+      walking = step;
+      cameAt.reset();
+      // A step starts from a screen that does not show it yet.
+      if (step && shows(step->name))
+        nothingNew << step->name;
+    }
+    if (!step)
+      return;
+    const bool showing = shows(step->name);
+    if (showing && !cameAt)
+      cameAt = now;
+    const QString text = t.band().text();
+    if (text != told) {
+      // A new caption: its step's, over what that step shows.
+      EXPECT_EQ(stepOf[text], step->name) << text.toStdString();
+      if (!showing)
+        early << step->name;
+      told = text;
+      since = now;
+    }
+    if (showing && text != step->caption && cameAt && now - *cameAt > 0.1 + 1e-6)
+      late << QStringLiteral("%1 (%2 s)").arg(step->name).arg(now - *cameAt);
+  };
+  ASSERT_EQ(t.run(2), 2);
+  time.onTick = nullptr;
+  (void)since;
+  EXPECT_TRUE(early.isEmpty()) << "captions before their steps: " << early.join(", ").toStdString();
+  late.removeDuplicates();
+  EXPECT_TRUE(late.isEmpty()) << "captions after their steps: " << late.join(", ").toStdString();
+  EXPECT_TRUE(nothingNew.isEmpty())
+      << "steps that showed nothing new: " << nothingNew.join(", ").toStdString();
+  EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
 // ---- a round comes back to where it started --------------------------------------
@@ -272,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](road::Tour &) { personPressesAButton(); }, "a button was pressed"}));
 
 // The tour's own input and what Qt makes up do not stop it, nor a pointer
-// at rest reported again (a window moving under it); a move does.
+// at rest reported again (a window opening or moving under it); a move does.
 TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
   for (const char *platform : {"xcb", "wayland"}) {
     SCOPED_TRACE(platform);
@@ -297,17 +401,24 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(frame, &key);
     // The pointer at rest, reported again.
-    QTest::mouseMove(handle, QPoint(50, 60));
+    QTest::mouseMove(handle, QPoint(40, 40));
     // Where the tour put the pointer, reported back by the window system.
     t.pointer().place(frame, frame->mapToGlobal(QPoint(90, 90)));
     QApplication::processEvents();
-    if (!t.pointer().painted())
+    if (!t.pointer().painted()) {
       QTest::mouseMove(handle, QPoint(90, 90));
+      // A window opening under the pointer at rest.
+      QWidget dialog;
+      dialog.setGeometry(QRect(frame->mapToGlobal(QPoint(60, 60)), QSize(100, 100)));
+      dialog.show();
+      QApplication::processEvents();
+      QTest::mouseMove(dialog.windowHandle(), QPoint(30, 30));
+    }
     EXPECT_FALSE(t.stopped()) << t.watch().reason().toStdString();
     t.watch().check();
     EXPECT_FALSE(t.stopped()) << t.watch().reason().toStdString();
     if (t.pointer().painted()) {
-      QTest::mouseMove(handle, QPoint(58, 60));
+      QTest::mouseMove(handle, QPoint(41, 40));
     } else {
       // The real pointer moved where the program sees no event.
       QCursor::setPos(frame->mapToGlobal(QPoint(300, 200)));
@@ -320,6 +431,79 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
     QApplication::processEvents();
   }
 }
+
+// However small the move and wherever it goes, a person's move stops the
+// tour: back along the path the pointer glided (where the tour's own pointer
+// was a moment before), or a nudge across the edge of a window.
+struct SmallMove {
+  const char *what;
+  const char *platform;
+  road::TourPace::Phase phase;
+  // Moves the real pointer as the window system reports a person's hand.
+  void (*person)(road::Tour &, std::vector<QPoint> &path);
+};
+
+void PrintTo(const SmallMove &m, std::ostream *os) { *os << m.what << " on " << m.platform; }
+
+class SmallMoveTest : public TourTest, public ::testing::WithParamInterface<SmallMove> {};
+
+TEST_P(SmallMoveTest, StopsTheTour) {
+  const SmallMove &m = GetParam();
+  road::Tour &t = start(m.platform);
+  std::vector<QPoint> path;
+  bool moved = false;
+  std::optional<State> atMove;
+  time.onTick = [&](double) {
+    if (moved || !t.current() ||
+        t.current()->name != QLatin1String("examination window with its help text"))
+      return;
+    if (t.phase() == road::TourPace::Phase::Gliding)
+      path.push_back(t.pointer().position());
+    if (t.phase() != m.phase || path.size() < 12)
+      return;
+    moved = true;
+    atMove = state();
+    m.person(t, path);
+    QApplication::processEvents();
+  };
+  t.run(1);
+  time.onTick = nullptr;
+  ASSERT_TRUE(moved) << "the moment never came";
+  EXPECT_TRUE(t.stopped());
+  EXPECT_EQ(t.watch().reason(), "the pointer was moved");
+  EXPECT_EQ(state(), *atMove) << "nothing more is clicked";
+}
+
+// 5 px back the way the pointer came, with the window system's report of it.
+void backAlongThePath(road::Tour &, std::vector<QPoint> &path) {
+  const QPoint now = path.back();
+  QPoint back = now;
+  for (auto it = path.rbegin(); it != path.rend(); ++it)
+    if ((*it - now).manhattanLength() >= 5) {
+      back = *it;
+      break;
+    }
+  const QPointF d = QPointF(back - now) * (5.0 / std::hypot(back.x() - now.x(), back.y() - now.y()));
+  QCursor::setPos(now + d.toPoint());
+}
+
+// 3 px, from the frame over the edge of the band's window at the bottom
+// of the screen.
+void acrossAnEdge(road::Tour &t, std::vector<QPoint> &) {
+  const QRect band = t.band().area();
+  ASSERT_FALSE(band.isEmpty());
+  QWidget *frame = app::forms().MDIForm1.window();
+  t.pointer().place(frame, QPoint(band.center().x(), band.top() - 2));
+  QApplication::processEvents();
+  QCursor::setPos(QPoint(band.center().x(), band.top() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BackAndAcross, SmallMoveTest,
+    ::testing::Values(SmallMove{"5 px back along the path", "xcb", Phase::Gliding, backAlongThePath},
+                      SmallMove{"3 px across a window's edge", "xcb", Phase::Gliding, acrossAnEdge},
+                      SmallMove{"3 px across a window's edge while it holds", "xcb",
+                                Phase::Holding, acrossAnEdge}));
 
 // ---- the pointer ----------------------------------------------------------------------
 
@@ -390,13 +574,24 @@ TEST_F(TourTest, OnWaylandAPaintedPointerGlidesOverTheWindows) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(QCursor::pos(), rest);
   EXPECT_TRUE(app::forms().Form10.txtFields(3).text().contains("Advil"));
-  // The caption band lies along the bottom of the frame window.
+  // The caption band lies along the bottom of the frame window, below its
+  // bottom bar, which it leaves whole; the band goes with the tour and the
+  // bar comes back down.
   QWidget *band = t.band().widget();
   ASSERT_TRUE(band && band->isVisible());
   QWidget *frame = app::forms().MDIForm1.window();
-  EXPECT_EQ(band->parentWidget(), frame);
-  EXPECT_EQ(band->geometry().bottom(), frame->rect().bottom());
+  QWidget *bar = app::forms().MDIForm1.PictureButtom->widget();
+  const auto onFrame = [frame](QWidget *w) { return QRect(w->mapTo(frame, QPoint()), w->size()); };
+  EXPECT_EQ(band->window(), frame);
+  EXPECT_EQ(onFrame(band).bottom(), frame->rect().bottom());
   EXPECT_EQ(band->width(), frame->width());
+  EXPECT_EQ(onFrame(bar).bottom() + 1, onFrame(band).top());
+  EXPECT_TRUE(bar->isVisible());
+  const int barTop = onFrame(bar).top(), bandHeight = band->height();
+  tour.reset();
+  QApplication::processEvents();
+  EXPECT_EQ(onFrame(bar).bottom(), frame->rect().bottom());
+  EXPECT_EQ(onFrame(bar).top(), barTop + bandHeight);
 }
 
 // On X11 the band is a window of its own along the bottom of the screen,
@@ -429,6 +624,69 @@ TEST_F(TourTest, TheCaptionBandRunsAlongTheBottomOfTheScreen) {
   EXPECT_TRUE(band->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(band->windowFlags() & Qt::WindowDoesNotAcceptFocus);
   EXPECT_TRUE(band->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A window placed under the band (by a desktop that does not keep the
+// band's strip free, or before it did) is moved up clear of it as the step
+// is held; the frame, maximized, is the desktop's to fit.
+TEST_F(TourTest, AWindowUnderTheBandIsMovedClearOfIt) {
+  road::Tour &t = start("xcb", 0.05);
+  std::vector<std::string> under;
+  t.onHold = [&](const road::Step &step, int, int) {
+    const QRect band = t.band().area();
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != t.band().widget() && !w->isMaximized() &&
+          w->frameGeometry().intersects(band))
+        under.push_back(step.name.toStdString() + ": " + w->objectName().toStdString());
+  };
+  // Each window the road opens is put so that it reaches into the band.
+  for (road::Step &s : t.steps()) {
+    auto run = s.run;
+    s.run = [run, &t] {
+      const QString e = run();
+      const QRect screen = QGuiApplication::primaryScreen()->geometry();
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != t.band().widget() && !w->isMaximized() &&
+            w->height() < screen.height() / 2)
+          w->move(w->x(), screen.bottom() - w->height() / 2);
+      return e;
+    };
+  }
+  ASSERT_EQ(t.run(1), 1);
+  EXPECT_TRUE(under.empty()) << under.front();
+  EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// Where the desktop gives no picture of the screen, the step's picture is
+// made of the program's windows where they stand, the active one in front.
+TEST_F(TourTest, AStepsPictureCanBeMadeOfTheProgramsOwnWindows) {
+  road::Tour &t = start("wayland", 0.05);
+  ASSERT_EQ(t.run(-1, 4), 0); // up to the examination window
+  QWidget *frame = app::forms().MDIForm1.window();
+  QWidget *exam = app::forms().Form10.window();
+  exam->activateWindow();
+  QApplication::processEvents();
+  const QImage picture = road::programWindowsPicture();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_EQ(picture.size(), screen.size());
+  const QImage examPicture = exam->grab().toImage();
+  const QImage framePicture = frame->grab().toImage();
+  // The examination window at its place, over the frame.
+  const QPoint at = exam->geometry().topLeft() - screen.topLeft();
+  int same = 0, pixels = 0;
+  for (int y = 0; y < examPicture.height(); y += 7)
+    for (int x = 0; x < examPicture.width(); x += 7)
+      if (picture.valid(at + QPoint(x, y))) {
+        ++pixels;
+        same += picture.pixel(at + QPoint(x, y)) == examPicture.pixel(x, y);
+      }
+  ASSERT_GT(pixels, 100);
+  EXPECT_GT(same, pixels * 99 / 100);
+  // The frame around it, its caption band included.
+  const QPoint corner = frame->geometry().bottomLeft() - screen.topLeft() + QPoint(5, -5);
+  EXPECT_EQ(picture.pixel(corner), framePicture.pixel(5, framePicture.height() - 6));
+  QTemporaryDir folder;
+  EXPECT_TRUE(road::programWindowsPicture().save(folder.filePath("step.png")));
 }
 
 // ---- a step that cannot be done -------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -261,6 +262,12 @@ QString closeWindow(Pace &pace, ui::Form &f) {
   return f.isLoaded() ? QStringLiteral("the window \"%1\" did not close").arg(f.name()) : QString();
 }
 
+// The patient window's examinations section is in front.
+bool examinationsShown(const ui::Form &patient) {
+  auto *b = find<ui::CommandButton>(patient, "CmdExaminationEdit", 1);
+  return b && b->widget() && b->widget()->isVisible();
+}
+
 QString text(const ui::Form &f, const char *name, int index = -1) {
   if (auto *t = find<ui::TextBox>(f, name, index))
     return t->text();
@@ -352,10 +359,7 @@ std::vector<Step> typicalRoad(Pace &pace) {
              app::Forms &w = forms();
              return expect(
                  pace, click(pace, w.Form1, "CmdTeethChart"),
-                 [&w] {
-                   auto *b = find<ui::CommandButton>(w.Form1, "CmdExaminationEdit", 1);
-                   return b && b->widget() && b->widget()->isVisible();
-                 },
+                 [&w] { return examinationsShown(w.Form1); },
                  QStringLiteral("the examinations section did not show"));
            }},
       {.name = QStringLiteral("examination window with its help text"),
@@ -528,18 +532,26 @@ std::vector<Step> typicalRoad(Pace &pace) {
        .run =
            [=, &pace] {
              app::Forms &w = forms();
-             QString e = closes(w.Form38);
-             if (e.isEmpty())
-               e = expect(
-                   pace, {},
-                   [&w] {
-                     for (ui::Form *f : app::allForms())
-                       if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
-                         return false;
-                     return shown(w.Form1);
-                   },
-                   QStringLiteral("a window other than the patient window is still open"));
-             return e;
+             // The patient window as it opened, on the patient's own
+             // section: the next round's examinations step shows them anew.
+             return first(
+                 {[&] { return closes(w.Form38); },
+                  [&] {
+                    return expect(
+                        pace, {},
+                        [&w] {
+                          for (ui::Form *f : app::allForms())
+                            if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
+                              return false;
+                          return shown(w.Form1);
+                        },
+                        QStringLiteral("a window other than the patient window is still open"));
+                  },
+                  [&] {
+                    return expect(pace, click(pace, w.Form1, "CmdPatients"),
+                                  [&w] { return !examinationsShown(w.Form1); },
+                                  QStringLiteral("the patient's section did not show"));
+                  }});
            },
        .hold = 2},
   };
@@ -558,7 +570,40 @@ QString saveScreen(const QString &folder, const QString &prefix, int number,
     slug.remove(0, 1);
   const QString path = QDir(folder).absoluteFilePath(
       QStringLiteral("%1%2-%3.png").arg(prefix).arg(number, 2, 10, QLatin1Char('0')).arg(slug));
-  return QGuiApplication::primaryScreen()->grabWindow(0).save(path) ? path : QString();
+  // Where the desktop gives no picture of its screen (Wayland), the
+  // program's own windows make it.
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+  const bool saved = screen.isNull() ? programWindowsPicture().save(path) : screen.save(path);
+  return saved ? path : QString();
+}
+
+QImage programWindowsPicture() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  QImage picture((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::black);
+  // The frame beneath, the other windows over it, the active window and the
+  // open menus in front.
+  QWidget *frame = forms().MDIForm1.isLoaded() ? forms().MDIForm1.window() : nullptr;
+  auto depth = [frame](const QWidget *w) {
+    if (w == frame)
+      return 0;
+    if (w->windowType() == Qt::Popup)
+      return 3;
+    return w == QApplication::activeWindow() ? 2 : 1;
+  };
+  std::vector<QWidget *> windows;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isMinimized())
+      windows.push_back(w);
+  std::stable_sort(windows.begin(), windows.end(),
+                   [&](const QWidget *a, const QWidget *b) { return depth(a) < depth(b); });
+  QPainter painter(&picture);
+  for (QWidget *w : windows)
+    painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+  return picture;
 }
 
 void endAtOnce(int rc) {

@@ -9,6 +9,7 @@
 // the screen after each step, `tests/road` checks each step on the test
 // clock, and `clinova-tour` (tour.h) glides a pointer to each target, holds
 // each step long enough to read and tells it in a caption band.
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -97,10 +98,16 @@ bool backToPatientWindow(Pace &pace);
 QString interruptedError();
 
 // Saves a picture of the whole screen in `folder` as
-// `<prefix><number>-<the step's name in lower case and dashes>.png`; returns
-// its path, or an empty string when it could not be saved.
+// `<prefix><number>-<the step's name in lower case and dashes>.png` (of the
+// program's windows where the desktop gives none); returns its path, or an
+// empty string when it could not be saved.
 QString saveScreen(const QString &folder, const QString &prefix, int number,
                    const QString &stepName);
+
+// A picture of the program's own windows where they stand on the screen,
+// the frame beneath and the active window in front, over black: what
+// saveScreen saves where the desktop gives no picture of its screen.
+QImage programWindowsPicture();
 
 // Ends the program at once with `rc`, as the program itself ends, its output
 // written out first.

@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -16,6 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if CLINOVA_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 namespace road {
 
@@ -40,16 +48,30 @@ double ease(double p) { return p < 0.5 ? 4 * p * p * p : 1 - std::pow(-2 * p + 2
 SystemPointer::SystemPointer() : at_(QCursor::pos()) {}
 
 void SystemPointer::place(QWidget *, QPoint global) {
+  // Put where it already is, the pointer does not move and nothing is reported.
+  if (global == at_)
+    return;
   at_ = global;
-  recent_.push_back(global);
-  if (recent_.size() > 256)
-    recent_.pop_front();
+  sent_.push_back(global);
+  // Moves the window system never reports (over another program's window)
+  // would pile up otherwise.
+  if (sent_.size() > 256)
+    sent_.pop_front();
   QCursor::setPos(global);
 }
 
-bool SystemPointer::ownMove(QPoint global) const {
-  return near(global, at_) ||
-         std::any_of(recent_.begin(), recent_.end(), [&](QPoint p) { return near(p, global); });
+bool SystemPointer::reported(QPointF global) {
+  const QPoint at = global.toPoint();
+  const auto it = std::find_if(sent_.begin(), sent_.end(), [&](QPoint p) { return near(p, at); });
+  if (it == sent_.end())
+    return false;
+  sent_.erase(sent_.begin(), it + 1);
+  return true;
+}
+
+bool SystemPointer::expects(QPointF global) const {
+  const QPoint at = global.toPoint();
+  return std::any_of(sent_.begin(), sent_.end(), [&](QPoint p) { return near(p, at); });
 }
 
 bool SystemPointer::movedByPerson() const { return !near(QCursor::pos(), at_); }
@@ -134,8 +156,8 @@ public:
   explicit Band(QWidget *parent)
       : QWidget(parent, parent ? Qt::Widget
                                : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                     Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
-                                     Qt::X11BypassWindowManagerHint) {
+                                     Qt::WindowDoesNotAcceptFocus |
+                                     Qt::WindowTransparentForInput) {
     setObjectName(QStringLiteral("tourCaption"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -170,34 +192,116 @@ protected:
   }
 };
 
+
+// Tells the desktop that the band is a panel along the bottom of the
+// screen: the window manager keeps it above the others and leaves its strip
+// out of the area it gives windows (a maximized window ends above it, and
+// the program places its windows in what is left).
+void reserveStrip(QWidget *band) {
+#if CLINOVA_HAVE_XCB
+  auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection())
+    return;
+  xcb_connection_t *c = x11->connection();
+  auto atom = [c](const char *name) {
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return a;
+  };
+  const auto window = static_cast<xcb_window_t>(band->winId());
+  const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!root)
+    return;
+  // In the desktop's pixels, from the bottom edge of the whole display.
+  const qreal ratio = band->devicePixelRatioF();
+  const QRect g = band->geometry();
+  const auto top = static_cast<uint32_t>(std::lround(g.top() * ratio));
+  const auto left = static_cast<uint32_t>(std::lround(g.left() * ratio));
+  const auto right = static_cast<uint32_t>(std::lround((g.right() + 1) * ratio)) - 1;
+  const uint32_t bottom = root->height_in_pixels > top ? root->height_in_pixels - top : 0;
+  const uint32_t strut[12] = {0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, left, right};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT_PARTIAL"),
+                      XCB_ATOM_CARDINAL, 32, 12, strut);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                      32, 4, strut);
+  const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                      32, 1, &dock);
+  xcb_flush(c);
+#else
+  (void)band;
+#endif
+}
+
+bool shownForm(const ui::Form &f) { return f.isLoaded() && f.window() && f.window()->isVisible(); }
+
 } // namespace
 
 CaptionBand::CaptionBand(bool inFrame) : inFrame_(inFrame) {}
 
-CaptionBand::~CaptionBand() { delete band_; }
+CaptionBand::~CaptionBand() {
+  hide();
+  delete band_;
+}
 
 void CaptionBand::place() {
-  QWidget *parent = nullptr;
-  if (inFrame_) {
-    // The frame when it is up, the splash before it.
-    app::Forms &f = app::forms();
-    for (ui::Form *form : {static_cast<ui::Form *>(&f.MDIForm1), static_cast<ui::Form *>(&f.Form3)})
-      if (form->isLoaded() && form->window() && form->window()->isVisible()) {
-        parent = form->window();
-        break;
-      }
-    if (!parent) {
-      delete band_;
-      return;
+  const QRect screen = screenArea();
+  const int height = std::clamp(screen.height() / 20, 36, 72);
+  if (!inFrame_) {
+    const QRect strip(screen.left(), screen.bottom() + 1 - height, screen.width(), height);
+    if (!band_) {
+      band_ = new Band(nullptr);
+      band_->setGeometry(strip);
+      reserveStrip(band_);
+    } else if (band_->geometry() != strip) {
+      band_->setGeometry(strip);
+      reserveStrip(band_);
     }
+    return;
   }
-  if (!band_ || band_->parentWidget() != parent) {
+  // Below the frame's bottom bar when the frame is up, the splash's picture before.
+  app::Forms &f = app::forms();
+  QWidget *frame = shownForm(f.MDIForm1) ? f.MDIForm1.client() : nullptr;
+  QWidget *splash = !frame && shownForm(f.Form3) ? f.Form3.window() : nullptr;
+  QWidget *host = frame ? frame : splash;
+  if (!host) {
     delete band_;
-    band_ = new Band(parent);
+    return;
   }
-  const QRect area = parent ? parent->rect() : screenArea();
-  const int height = std::clamp(area.height() / 20, 36, 72);
-  band_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+  auto *column = frame ? qobject_cast<QBoxLayout *>(frame->layout()) : nullptr;
+  if (!band_ || band_->parentWidget() != host) {
+    delete band_;
+    band_ = new Band(host);
+    if (column)
+      column->addWidget(band_);
+  }
+  band_->setFixedHeight(height);
+  if (splash && grown_ != splash) {
+    grown_ = splash;
+    grownBy_ = height;
+    splash->resize(splash->width(), splash->height() + height);
+  }
+  if (!column)
+    band_->setGeometry(0, host->height() - height, host->width(), height);
+}
+
+void CaptionBand::clearWindows() {
+  if (inFrame_ || !band_ || !band_->isVisible())
+    return;
+  const QRect strip = band_->geometry();
+  const QRect screen = screenArea();
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w == band_ || !w->isVisible() || w->windowType() == Qt::Popup ||
+        (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      continue;
+    const QRect outer = w->frameGeometry();
+    if (!outer.intersects(strip))
+      continue;
+    const int top = std::max(screen.top(), strip.top() - outer.height());
+    w->move(w->pos() + QPoint(0, top - outer.top()));
+  }
 }
 
 void CaptionBand::show(const QString &caption) {
@@ -208,33 +312,50 @@ void CaptionBand::show(const QString &caption) {
   band_->update();
   band_->show();
   band_->raise();
+  clearWindows();
 }
 
 void CaptionBand::raise() {
   if (band_ && band_->isVisible()) {
     place();
     band_->raise();
+    clearWindows();
   }
 }
 
 void CaptionBand::hide() {
   if (band_)
     band_->hide();
+  // The splash as it was.
+  if (grown_ && grown_->isVisible())
+    grown_->resize(grown_->width(), grown_->height() - grownBy_);
+  grown_ = nullptr;
 }
 
 QString CaptionBand::text() const {
   return band_ && band_->isVisible() ? static_cast<Band *>(band_.data())->caption : QString();
 }
 
+QRect CaptionBand::area() const {
+  if (!band_ || !band_->isVisible())
+    return {};
+  return {band_->mapToGlobal(QPoint(0, 0)), band_->size()};
+}
+
 // ---- the watch -----------------------------------------------------------------
 
 Watch::Watch(Pointer &pointer) : pointer_(pointer) {
   qApp->installEventFilter(this);
+  // Every move the window system reports must reach the watch as it was
+  // made: merged into the tour's next one, a person's would go unseen.
+  compressed_ = QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents);
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
   // Where the program can ask where the real pointer is, it asks four times
   // a second: a person moving it over the desktop sends the program nothing.
   // It asks as the program wakes for its own timers anyway (the patient
   // window's ticks), and wakes for it alone only when nothing else does.
   if (!pointer_.painted()) {
+    lastGlobal_ = QCursor::pos();
     sinceCheck_.start();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, [this] {
@@ -250,7 +371,10 @@ Watch::Watch(Pointer &pointer) : pointer_(pointer) {
   }
 }
 
-Watch::~Watch() { qApp->removeEventFilter(this); }
+Watch::~Watch() {
+  qApp->removeEventFilter(this);
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, compressed_);
+}
 
 void Watch::takeOver(const QString &why) {
   if (stopped_)
@@ -258,6 +382,7 @@ void Watch::takeOver(const QString &why) {
   stopped_ = true;
   reason_ = why;
   poll_.stop();
+  QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, compressed_);
   if (onTakeOver)
     onTakeOver();
 }
@@ -268,16 +393,59 @@ void Watch::check() {
     takeOver(QStringLiteral("the pointer was moved"));
 }
 
+namespace {
+bool same(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5; }
+} // namespace
+
+void Watch::seen(QObject *window, QPointF local, QPointF global) {
+  lastWindow_ = window;
+  lastLocal_ = local;
+  if (!pointer_.painted())
+    lastGlobal_ = global;
+}
+
+bool Watch::movedByPerson(QObject *window, QPointF local, QPointF global, bool entered) {
+  // The tour's own move, reported back: taken off the list as it comes.
+  if (entered ? pointer_.expects(global) : pointer_.reported(global))
+    return false;
+  if (!pointer_.painted()) {
+    // Where the program moves the real pointer (X11) the place on the
+    // screen tells: the report of a pointer that did not move (a window
+    // opening, closing or moving under it) is where it was.
+    return !lastGlobal_ || !same(global, *lastGlobal_);
+  }
+  // The pointer at rest in the window it was last reported in.
+  if (window == lastWindow_ && same(local, lastLocal_))
+    return false;
+  // Entering a window: a window shown, moved or gone from under a pointer at
+  // rest, unless no window changed since it last entered one.
+  if (entered)
+    return !windowsChanged_;
+  return true;
+}
+
 bool Watch::eventFilter(QObject *watched, QEvent *e) {
   if (stopped_)
     return false;
+  switch (e->type()) {
+  case QEvent::Show:
+  case QEvent::Hide:
+  case QEvent::Expose:
+  case QEvent::Move:
+  case QEvent::Resize:
+    if (watched->isWindowType())
+      windowsChanged_ = true;
+    break;
+  default:
+    break;
+  }
   // What a person does reaches the program from the window system; what the
   // tour sends is marked, and what Qt makes up itself is not spontaneous.
   if (Sending::active() || !e->spontaneous()) {
-    // Where the pointer is now, all the same.
-    if (e->type() == QEvent::MouseMove && watched->isWindowType()) {
-      seenIn_ = watched;
-      seenAt_ = static_cast<QMouseEvent *>(e)->position().toPoint();
+    // The road's own moves put the pointer where they say.
+    if (Sending::active() && e->type() == QEvent::MouseMove && watched->isWindowType()) {
+      const auto *me = static_cast<QMouseEvent *>(e);
+      seen(watched, me->position(), me->globalPosition());
     }
     return false;
   }
@@ -298,24 +466,27 @@ bool Watch::eventFilter(QObject *watched, QEvent *e) {
     takeOver(QStringLiteral("a window was closed"));
     break;
   case QEvent::Enter:
-    if (watched->isWindowType())
-      entered_ = watched;
-    break;
   case QEvent::MouseMove: {
-    // Each move reaches the window first, then the widget under the pointer.
+    // Each report reaches the window first, then the widget under the pointer.
     if (!watched->isWindowType())
       break;
-    const auto *me = static_cast<QMouseEvent *>(e);
-    const QPoint global = me->globalPosition().toPoint();
-    const QPoint local = me->position().toPoint();
-    const bool resting = seenIn_ == watched && near(seenAt_, local);
-    if (pointer_.ownMove(global) || resting || entered_ == watched) {
-      entered_ = nullptr;
-      seenIn_ = watched;
-      seenAt_ = local;
-      break;
+    const bool entered = e->type() == QEvent::Enter;
+    QPointF local, global;
+    if (entered) {
+      const auto *ee = static_cast<QEnterEvent *>(e);
+      local = ee->position();
+      global = ee->globalPosition();
+    } else {
+      const auto *me = static_cast<QMouseEvent *>(e);
+      local = me->position();
+      global = me->globalPosition();
     }
-    takeOver(QStringLiteral("the pointer was moved"));
+    const bool person = movedByPerson(watched, local, global, entered);
+    if (entered)
+      windowsChanged_ = false;
+    seen(watched, local, global);
+    if (person)
+      takeOver(QStringLiteral("the pointer was moved"));
     break;
   }
   default:
@@ -425,7 +596,8 @@ int Tour::run(int rounds, int steps) {
         opened_ = true;
       skipping = false;
       current_ = &step;
-      band_.show(step.caption);
+      // The caption of the step before stays while the hand moves; this
+      // step's comes as what it shows does.
       const QString error = step.run();
       if (stopped())
         break;
@@ -444,6 +616,7 @@ int Tour::run(int rounds, int steps) {
         if (!backToPatientWindow(pace_) || !pace_.hold(pace_.timing().afterFailure))
           break;
       } else {
+        band_.show(step.caption);
         pace_.settle();
         flushDeletes();
         band_.raise();

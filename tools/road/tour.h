@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace road {
 
@@ -41,8 +42,14 @@ public:
   // the tour is aiming at (a painted pointer is drawn in its window).
   virtual void place(QWidget *w, QPoint global) = 0;
   virtual QPoint position() const = 0;
-  // A pointer movement seen at `global` was the tour's own doing.
-  virtual bool ownMove(QPoint global) const = 0;
+  // The window system reports the pointer moved to `global`: true when that
+  // answers a move the tour sent and had not yet heard back of. Each move
+  // is reported once, in the order sent, so a report takes the moves sent
+  // before it off the list: going back to a place the tour passed earlier
+  // is a person's move.
+  virtual bool reported(QPointF global) = 0;
+  // A move the tour sent to `global` has not been reported yet.
+  virtual bool expects(QPointF global) const = 0;
   // Asked of the desktop: the pointer is not where the tour put it.
   virtual bool movedByPerson() const = 0;
   // The tour is over: a painted pointer goes; the real one stays where it is.
@@ -56,16 +63,16 @@ public:
   SystemPointer();
   void place(QWidget *w, QPoint global) override;
   QPoint position() const override { return at_; }
-  bool ownMove(QPoint global) const override;
+  bool reported(QPointF global) override;
+  bool expects(QPointF global) const override;
   bool movedByPerson() const override;
   void release() override {}
   bool painted() const override { return false; }
 
 private:
   QPoint at_;
-  // Where the tour put the pointer lately: the desktop reports each move a
-  // moment after it is made.
-  std::deque<QPoint> recent_;
+  // The moves sent and not yet reported back, oldest first.
+  std::deque<QPoint> sent_;
 };
 
 // A pointer painted by the program, over the window the tour is aiming in
@@ -76,7 +83,8 @@ public:
   ~PaintedPointer() override;
   void place(QWidget *w, QPoint global) override;
   QPoint position() const override { return at_; }
-  bool ownMove(QPoint) const override { return false; }
+  bool reported(QPointF) override { return false; }
+  bool expects(QPointF) const override { return false; }
   bool movedByPerson() const override { return false; }
   void release() override;
   bool painted() const override { return true; }
@@ -93,9 +101,13 @@ private:
 std::unique_ptr<Pointer> makePointer(const QString &platformName);
 
 // The line along the bottom of the screen that tells what a step shows, in
-// the program's colours. On X11 (and offscreen) a window of its own above
-// the others; where a program cannot place its windows (Wayland), drawn at
-// the bottom of the frame window, which is maximized.
+// the program's colours. It keeps its strip to itself, so that nothing a
+// step shows lies under it. On X11 (and offscreen) a window of its own
+// above the others, which the desktop leaves out of the area it gives the
+// windows, as it does a panel's; a window placed under it all the same is
+// moved up clear of it. Where a program cannot place its windows (Wayland),
+// a strip added to the bottom of the frame window, below its bottom bar
+// (below the splash's picture before the frame is up).
 class CaptionBand {
 public:
   explicit CaptionBand(bool inFrame);
@@ -103,23 +115,32 @@ public:
   CaptionBand(const CaptionBand &) = delete;
   CaptionBand &operator=(const CaptionBand &) = delete;
   void show(const QString &caption);
-  // Brings the band back above windows opened since.
+  // Brings the band back above windows opened since, and moves the windows
+  // that lie under it up, clear of it.
   void raise();
   void hide();
   QString text() const;
   // The band while it exists (for tests and screenshots).
   QWidget *widget() const { return band_; }
+  // The band's strip, in screen coordinates; empty while it is not shown.
+  QRect area() const;
 
 private:
   void place();
+  void clearWindows();
   bool inFrame_;
   QPointer<QWidget> band_;
+  // The splash, made taller to hold the band below its picture, and by how much.
+  QPointer<QWidget> grown_;
+  int grownBy_ = 0;
 };
 
 // Watches every event of the program for a person's: a key press, a mouse
 // button, a wheel turn, a window closed by the window manager, or a pointer
-// movement the tour did not make. The tour's own input is marked (Sending);
-// its pointer's movements come back from the desktop at the places it set.
+// movement the tour did not make, whatever its size and direction and
+// whichever window it enters. The tour's own input is marked (Sending); its
+// pointer's moves are known by what it sent (Pointer::reported), not by
+// where the pointer is.
 class Watch : public QObject {
 public:
   explicit Watch(Pointer &pointer);
@@ -137,17 +158,28 @@ protected:
   bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+  // The window system reports the pointer at `local` in `window` (`global`
+  // on the screen), as it moved or entered the window: whether a person moved it.
+  bool movedByPerson(QObject *window, QPointF local, QPointF global, bool entered);
+  void seen(QObject *window, QPointF local, QPointF global);
   Pointer &pointer_;
   bool stopped_ = false;
   QString reason_;
   static constexpr qint64 kCheckMs = 250;
   QElapsedTimer sinceCheck_;
   QTimer poll_;
-  // The window the pointer was last seen in, and where in it: a window
-  // moving or opening under a pointer at rest reports a move no one made.
-  QPointer<QObject> seenIn_;
-  QPoint seenAt_;
-  QPointer<QObject> entered_;
+  // Whether Qt merged pointer moves before the tour (it must not: a
+  // person's move would vanish into the tour's next one).
+  bool compressed_ = true;
+  // Where the window system last reported the pointer. On X11 its place on
+  // the screen; on Wayland, where the place of a window on the screen is not
+  // known, the window and the place in it.
+  std::optional<QPointF> lastGlobal_;
+  QPointer<QObject> lastWindow_;
+  QPointF lastLocal_;
+  // A window was shown, hidden, moved or resized since the pointer last
+  // entered one: the next entry may be a window coming under a pointer at rest.
+  bool windowsChanged_ = true;
 };
 
 // The road's pace for the tour: waits as `inner` waits, and the hand glides

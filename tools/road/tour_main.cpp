@@ -7,7 +7,8 @@
 //   clinova-tour
 //
 // CLINOVA_TOUR_STEPS=<n> ends the program after n steps; CLINOVA_TOUR_SHOTS=
-// <folder> saves a picture of the whole screen as each step is held.
+// <folder> saves a picture of the whole screen as each step is held;
+// CLINOVA_TOUR_PACE=<n> plays it n times as fast.
 #include "app/forms.h"
 #include "app/look.h"
 #include "road/tour.h"
@@ -19,6 +20,14 @@
 
 int main(int argc, char **argv) {
   app::prepareDisplay();
+  // The tour types nothing, so it asks a Wayland compositor for no text
+  // input. Qt 6.4 would otherwise reach for the seat's text input as the
+  // tour clicks in a text box: where the compositor has no seat (a stand
+  // with no keyboard or mouse) there is none and the program crashes;
+  // where it has one, the compositor raises its on-screen keyboard over the
+  // window for a while. No protocol is called this, so none is bound and
+  // Qt keeps its plain keyboard input.
+  qputenv("QT_WAYLAND_TEXT_INPUT_PROTOCOL", "none");
   QApplication app(argc, argv);
   // The program itself, under its own name: the same folder for its files,
   // and its windows grouped with the menu entry's (WM_CLASS).
@@ -40,7 +49,12 @@ int main(int argc, char **argv) {
   app::forms().Form3.show();
   road::LivePace time;
   {
-    road::Tour tour(time, {});
+    road::Tour::Options options;
+    bool paced = false;
+    if (const double pace = qEnvironmentVariable("CLINOVA_TOUR_PACE").toDouble(&paced);
+        paced && pace > 0)
+      options.timing.scale = 1 / pace;
+    road::Tour tour(time, options);
     if (!shots.isEmpty())
       tour.onHold = [&shots](const road::Step &step, int number, int round) {
         const QString path =
