@@ -5,6 +5,7 @@
 // rounds under the sanitizers. Nothing sleeps: the tour's time is the
 // stepped pace's.
 #include "app/forms.h"
+#include "platform/media_player.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "road/stepped_pace.h"

@@ -206,7 +206,9 @@ void reserveStrip(QWidget *band) {
   auto atom = [c](const char *name) {
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+    xcb_atom_t a = XCB_ATOM_NONE;
+    if (reply)
+      a = reply->atom;
     std::free(reply);
     return a;
   };

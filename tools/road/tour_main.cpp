@@ -25,9 +25,11 @@ int main(int argc, char **argv) {
   // tour clicks in a text box: where the compositor has no seat (a stand
   // with no keyboard or mouse) there is none and the program crashes;
   // where it has one, the compositor raises its on-screen keyboard over the
-  // window for a while. No protocol is called this, so none is bound and
-  // Qt keeps its plain keyboard input.
-  qputenv("QT_WAYLAND_TEXT_INPUT_PROTOCOL", "none");
+  // window for a while. Naming Qt's own compose input, as X11 has it when
+  // no input method is set, binds no text input protocol. An input method
+  // the desktop names is kept.
+  if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+    qputenv("QT_IM_MODULE", "compose");
   QApplication app(argc, argv);
   // The program itself, under its own name: the same folder for its files,
   // and its windows grouped with the menu entry's (WM_CLASS).
