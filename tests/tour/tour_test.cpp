@@ -196,10 +196,14 @@ bool shows(const QString &step) {
         return true;
     return false;
   };
-  auto examinations = [&w] {
-    QWidget *b = w.Form1.CmdExaminationEdit(1).widget();
-    return b && b->isVisible();
+  // A section in front: the widget at its middle is its own.
+  auto inFront = [](ui::Frame *frame) {
+    QWidget *f = frame ? frame->widget() : nullptr;
+    QWidget *top =
+        f && f->parentWidget() ? f->parentWidget()->childAt(f->geometry().center()) : nullptr;
+    return f && f->isVisible() && top && (top == f || f->isAncestorOf(top));
   };
+  auto examinations = [&] { return inFront(w.Form1.FrameTeethChart.get()); };
   auto only = [&] {
     for (ui::Form *f : app::allForms())
       if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
@@ -221,7 +225,10 @@ bool shows(const QString &step) {
       {"prescription and examination closed",
        [&] { return !w.Form26.isLoaded() && !w.Form10.isLoaded(); }},
       {"waiting-time music, curtain rising",
-       [&] { return w.Form1.MediaPlayer1 && w.Form1.MediaPlayer1->playState() != 0; }},
+       [&] {
+         return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.MediaPlayer1 &&
+                w.Form1.MediaPlayer1->playState() != 0;
+       }},
       {"appointments", [&] { return up(w.Form5); }},
       {"holidays", [&] { return up(w.Form21); }},
       {"expenses", [&] { return up(w.Form4); }},
@@ -229,7 +236,7 @@ bool shows(const QString &step) {
       {"find", [&] { return up(w.Form7); }},
       {"features page", [&] { return up(w.Form16); }},
       {"promotion window", [&] { return up(w.Form38); }},
-      {"back to the patient window", [&] { return only() && !examinations(); }},
+      {"back to the patient window", [&] { return only() && inFront(w.Form1.FramePatient.get()); }},
   };
   for (const auto &[name, showing] : table)
     if (step == QLatin1String(name))
@@ -249,7 +256,6 @@ TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
     stepOf[s.caption] = s.name;
   const road::Step *walking = nullptr;
   QString told;
-  double since = 0;
   std::optional<double> cameAt;
   QStringList early, late, nothingNew;
   time.onTick = [&](double now) {
@@ -268,19 +274,17 @@ TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
       cameAt = now;
     const QString text = t.band().text();
     if (text != told) {
-      // A new caption: its step's, over what that step shows.
-      EXPECT_EQ(stepOf[text], step->name) << text.toStdString();
-      if (!showing)
-        early << step->name;
+      // A new caption, over what its step shows (the splash's, which is
+      // not held, is seen as the next step starts).
+      if (!shows(stepOf[text]))
+        early << stepOf[text];
       told = text;
-      since = now;
     }
     if (showing && text != step->caption && cameAt && now - *cameAt > 0.1 + 1e-6)
       late << QStringLiteral("%1 (%2 s)").arg(step->name).arg(now - *cameAt);
   };
   ASSERT_EQ(t.run(2), 2);
   time.onTick = nullptr;
-  (void)since;
   EXPECT_TRUE(early.isEmpty()) << "captions before their steps: " << early.join(", ").toStdString();
   late.removeDuplicates();
   EXPECT_TRUE(late.isEmpty()) << "captions after their steps: " << late.join(", ").toStdString();
@@ -406,14 +410,15 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
     // Where the tour put the pointer, reported back by the window system.
     t.pointer().place(frame, frame->mapToGlobal(QPoint(90, 90)));
     QApplication::processEvents();
+    std::unique_ptr<QWidget> dialog;
     if (!t.pointer().painted()) {
       QTest::mouseMove(handle, QPoint(90, 90));
       // A window opening under the pointer at rest.
-      QWidget dialog;
-      dialog.setGeometry(QRect(frame->mapToGlobal(QPoint(60, 60)), QSize(100, 100)));
-      dialog.show();
+      dialog = std::make_unique<QWidget>();
+      dialog->setGeometry(QRect(frame->mapToGlobal(QPoint(60, 60)), QSize(100, 100)));
+      dialog->show();
       QApplication::processEvents();
-      QTest::mouseMove(dialog.windowHandle(), QPoint(30, 30));
+      QTest::mouseMove(dialog->windowHandle(), QPoint(30, 30));
     }
     EXPECT_FALSE(t.stopped()) << t.watch().reason().toStdString();
     t.watch().check();
@@ -428,6 +433,7 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
     EXPECT_TRUE(t.stopped());
     EXPECT_EQ(t.watch().reason(), "the pointer was moved");
     tour.reset();
+    dialog.reset();
     // What the pointer did last comes to the program before the next tour.
     QApplication::processEvents();
   }
@@ -463,9 +469,9 @@ TEST_P(SmallMoveTest, StopsTheTour) {
     if (t.phase() != m.phase || path.size() < 12)
       return;
     moved = true;
-    atMove = state();
     m.person(t, path);
     QApplication::processEvents();
+    atMove = state();
   };
   t.run(1);
   time.onTick = nullptr;
@@ -484,7 +490,8 @@ void backAlongThePath(road::Tour &, std::vector<QPoint> &path) {
       back = *it;
       break;
     }
-  const QPointF d = QPointF(back - now) * (5.0 / std::hypot(back.x() - now.x(), back.y() - now.y()));
+  const QPointF d =
+      QPointF(back - now) * (5.0 / std::hypot(back.x() - now.x(), back.y() - now.y()));
   QCursor::setPos(now + d.toPoint());
 }
 
@@ -499,12 +506,13 @@ void acrossAnEdge(road::Tour &t, std::vector<QPoint> &) {
   QCursor::setPos(QPoint(band.center().x(), band.top() + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BackAndAcross, SmallMoveTest,
-    ::testing::Values(SmallMove{"5 px back along the path", "xcb", Phase::Gliding, backAlongThePath},
-                      SmallMove{"3 px across a window's edge", "xcb", Phase::Gliding, acrossAnEdge},
-                      SmallMove{"3 px across a window's edge while it holds", "xcb",
-                                Phase::Holding, acrossAnEdge}));
+INSTANTIATE_TEST_SUITE_P(BackAndAcross, SmallMoveTest,
+                         ::testing::Values(SmallMove{"5 px back along the path", "xcb",
+                                                     Phase::Gliding, backAlongThePath},
+                                           SmallMove{"3 px across a window's edge", "xcb",
+                                                     Phase::Gliding, acrossAnEdge},
+                                           SmallMove{"3 px across a window's edge while it holds",
+                                                     "xcb", Phase::Holding, acrossAnEdge}));
 
 // ---- the pointer ----------------------------------------------------------------------
 

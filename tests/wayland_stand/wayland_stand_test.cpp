@@ -37,8 +37,9 @@ protected:
     compositor.setProcessEnvironment(env);
     compositor.setProcessChannelMode(QProcess::MergedChannels);
     compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"),
-                              QStringLiteral("--socket=") + QString::fromLatin1(kSocket), QStringLiteral("--idle-time=0"),
-                              QStringLiteral("--width=1280"), QStringLiteral("--height=1024")});
+                              QStringLiteral("--socket=") + QString::fromLatin1(kSocket),
+                              QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"),
+                              QStringLiteral("--height=1024")});
     if (!compositor.waitForStarted(10000))
       GTEST_SKIP() << "weston could not be started: " << compositor.errorString().toStdString();
     // Its socket appears once it listens; it writes its log meanwhile.

@@ -262,10 +262,20 @@ QString closeWindow(Pace &pace, ui::Form &f) {
   return f.isLoaded() ? QStringLiteral("the window \"%1\" did not close").arg(f.name()) : QString();
 }
 
-// The patient window's examinations section is in front.
+// The patient window's section `frame` is the one in front, where it lies
+// (the sections are stacked, each raised as it is chosen).
+bool inFront(const ui::Form &patient, const char *frame) {
+  auto *f = find<ui::Frame>(patient, frame);
+  QWidget *w = f ? f->widget() : nullptr;
+  if (!w || !w->isVisible() || !w->parentWidget())
+    return false;
+  QWidget *top = w->parentWidget()->childAt(w->geometry().center());
+  return top && (top == w || w->isAncestorOf(top));
+}
+
 bool examinationsShown(const ui::Form &patient) {
   auto *b = find<ui::CommandButton>(patient, "CmdExaminationEdit", 1);
-  return b && b->widget() && b->widget()->isVisible();
+  return b && b->widget() && b->widget()->isVisible() && inFront(patient, "FrameTeethChart");
 }
 
 QString text(const ui::Form &f, const char *name, int index = -1) {
@@ -446,14 +456,27 @@ std::vector<Step> typicalRoad(Pace &pace) {
              // it is up already and the tune plays on the open stage.
              const double start = curtain ? curtain->height() : 0;
              const double risen = std::max(50.0, start - 1000);
-             return expect(
-                 pace, choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
-                 [&w, curtain, risen] {
-                   return curtain && w.Form1.MediaPlayer1 &&
-                          w.Form1.MediaPlayer1->playState() != 0 &&
-                          (curtain->height() <= risen || !curtain->visible());
-                 },
-                 QStringLiteral("the curtain over the music stage did not rise"), 15);
+             return first(
+                 {[&] {
+                    // The stage is up and the tune plays: what the step
+                    // shows is there, as the curtain goes on rising.
+                    return expect(
+                        pace, choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
+                        [&w] {
+                          return inFront(w.Form1, "FrameSecretaries") && w.Form1.MediaPlayer1 &&
+                                 w.Form1.MediaPlayer1->playState() != 0;
+                        },
+                        QStringLiteral("the music stage did not show"));
+                  },
+                  [&] {
+                    pace.appeared();
+                    return expect(
+                        pace, {},
+                        [curtain, risen] {
+                          return curtain && (curtain->height() <= risen || !curtain->visible());
+                        },
+                        QStringLiteral("the curtain over the music stage did not rise"), 15);
+                  }});
            },
        .hold = 4},
       {.name = QStringLiteral("appointments"),
@@ -548,9 +571,10 @@ std::vector<Step> typicalRoad(Pace &pace) {
                         QStringLiteral("a window other than the patient window is still open"));
                   },
                   [&] {
-                    return expect(pace, click(pace, w.Form1, "CmdPatients"),
-                                  [&w] { return !examinationsShown(w.Form1); },
-                                  QStringLiteral("the patient's section did not show"));
+                    return expect(
+                        pace, click(pace, w.Form1, "CmdPatients"),
+                        [&w] { return inFront(w.Form1, "FramePatient"); },
+                        QStringLiteral("the patient's section did not show"));
                   }});
            },
        .hold = 2},

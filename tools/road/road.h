@@ -40,6 +40,10 @@ public:
     return !interrupted();
   }
 
+  // What the step being walked shows is on the screen, though the step
+  // goes on waiting (a curtain rising over it): its caption may come now.
+  virtual void appeared() {}
+
   // When it holds, every wait ends at once and the hand acts no more (a
   // person took over the tour).
   std::function<bool()> interrupt;

@@ -156,8 +156,7 @@ public:
   explicit Band(QWidget *parent)
       : QWidget(parent, parent ? Qt::Widget
                                : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                     Qt::WindowDoesNotAcceptFocus |
-                                     Qt::WindowTransparentForInput) {
+                                     Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput) {
     setObjectName(QStringLiteral("tourCaption"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -191,7 +190,6 @@ protected:
     p.drawText(rect().adjusted(0, 2, -margin, 0), Qt::AlignVCenter | Qt::AlignRight, hint);
   }
 };
-
 
 // Tells the desktop that the band is a panel along the bottom of the
 // screen: the window manager keeps it above the others and leaves its strip
@@ -326,8 +324,13 @@ void CaptionBand::raise() {
 }
 
 void CaptionBand::hide() {
-  if (band_)
+  if (band_) {
     band_->hide();
+    // The frame's bottom bar goes back down at once, not at some later turn
+    // of the event loop, once a person has the program.
+    if (QWidget *host = band_->parentWidget(); host && host->layout())
+      host->layout()->activate();
+  }
   // The splash as it was.
   if (grown_ && grown_->isVisible())
     grown_->resize(grown_->width(), grown_->height() - grownBy_);
@@ -396,7 +399,9 @@ void Watch::check() {
 }
 
 namespace {
-bool same(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5; }
+bool same(QPointF a, QPointF b) {
+  return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5;
+}
 } // namespace
 
 void Watch::seen(QObject *window, QPointF local, QPointF global) {
@@ -571,6 +576,11 @@ Tour::Tour(Pace &time, Options options)
   report = [](const QString &line) {
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
+  };
+  // A step's caption comes as what it shows appears.
+  pace_.onAppeared = [this] {
+    if (current_ && !stopped())
+      band_.show(current_->caption);
   };
   // The moment a person takes over, the band and a painted pointer go.
   watch_.onTakeOver = [this] {

@@ -191,6 +191,11 @@ public:
   void settle() override;
   double now() const override { return inner_.now(); }
   bool reach(QWidget *w, QPoint pos) override;
+  void appeared() override {
+    if (onAppeared)
+      onAppeared();
+  }
+  std::function<void()> onAppeared;
   // Holds what is shown for `seconds` of a person's time; false if interrupted.
   bool hold(double seconds);
   const Timing &timing() const { return timing_; }
