@@ -530,6 +530,8 @@ TEST_P(Sight, TheMenusByKeyboard) {
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(password->text(), QString());
+    // Escape leaves the menus: the keyboard is back where it was.
+    EXPECT_EQ(QApplication::focusWidget(), password);
   }
 
   patient.Text1->setFocus();
