@@ -104,10 +104,11 @@ void Form10::bind() {
   // The keyboard entering a box that fills a pick list does what a click on
   // it does, and the pick lists it fills come next in Tab order: Tab goes on
   // to them without passing a box that would fill them afresh.
-  for (int index : {45, 6, 3, 1}) {
-    txtFields(index).onTabbedInto = [this, index] { txtFields_Click(index); };
-    txtFields(index).onGotFocus = [this, index] { pickListsFollow(index); };
-  }
+  for (int index : {45, 6, 3, 1})
+    txtFields(index).onClick = txtFields(index).onTabbedInto = [this, index] {
+      txtFields_Click(index);
+      pickListsFollow(index);
+    };
   List1->onClick = [this] { List1_Click(); };
   List1->onDblClick = [this] { List1_DblClick(); };
   List2->onDblClick = [this] { List2_DblClick(); };

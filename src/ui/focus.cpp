@@ -96,7 +96,12 @@ protected:
 // the activation back to the window active before it.
 class FocusKeeper : public QObject {
 public:
-  using QObject::QObject;
+  explicit FocusKeeper(QObject *parent) : QObject(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+      if (!now && old && !restoring_)
+        focusLost(old);
+    });
+  }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
@@ -104,10 +109,15 @@ protected:
     case QEvent::FocusIn:
       return focusIn(qobject_cast<QWidget *>(watched), static_cast<QFocusEvent *>(e)->reason());
     case QEvent::WindowActivate:
-      if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow() && inProgramWindow(w)) {
-        activated_.removeAll(nullptr);
-        activated_.removeAll(w);
-        activated_.append(w);
+      if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow()) {
+        if (!w->isVisible()) {
+          // Activated as it went (a menu, where the platform is late).
+          giveBackActivation();
+        } else if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) {
+          activated_.removeAll(nullptr);
+          activated_.removeAll(w);
+          activated_.append(w);
+        }
       }
       return false;
     case QEvent::Hide:
@@ -148,18 +158,35 @@ private:
     return false;
   }
 
+  // The control with the focus was hidden and Qt found no other: the next
+  // control round the window that a person can see takes it, as Tab would.
+  void focusLost(QWidget *old) {
+    QWidget *window = old->window();
+    if (!inProgramWindow(old) || QApplication::activeWindow() != window ||
+        QApplication::activePopupWidget())
+      return;
+    if (QWidget *next = nextSeen(old, true)) {
+      const QScopedValueRollback<bool> guard(restoring_, true);
+      next->setFocus(Qt::OtherFocusReason);
+      kept_[tabRoot(next)] = next;
+    }
+  }
+
   void windowGone(QWidget *window) {
-    activated_.removeAll(nullptr);
-    const bool wasActive = !activated_.isEmpty() && activated_.last() == window;
     activated_.removeAll(window);
     kept_.remove(window);
-    if (!wasActive || activated_.isEmpty())
+    giveBackActivation();
+  }
+
+  // Where no shown window is active once the events in hand are done, the
+  // window active before takes the keyboard back, its control with it.
+  void giveBackActivation() {
+    activated_.removeAll(nullptr);
+    if (activated_.isEmpty())
       return;
-    // The window beneath takes the keyboard back, its control with it, unless
-    // the desktop has already made another window active.
-    QPointer<QWidget> beneath = activated_.last();
-    QTimer::singleShot(0, this, [beneath] {
-      if (beneath && beneath->isVisible() && !QApplication::activeWindow())
+    QTimer::singleShot(0, this, [beneath = activated_.last()] {
+      QWidget *active = QApplication::activeWindow();
+      if (beneath && beneath->isVisible() && (!active || !active->isVisible()))
         beneath->activateWindow();
     });
   }

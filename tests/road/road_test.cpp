@@ -52,6 +52,8 @@ struct Walk {
   bool mouseUsed;
 };
 
+void PrintTo(const Walk &w, std::ostream *os) { *os << w.name; }
+
 class TypicalRoad : public testing::TestWithParam<Walk> {};
 
 // The same steps, checked the same way, with the mouse and with the keyboard
