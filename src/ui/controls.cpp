@@ -232,8 +232,10 @@ ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, 
                      const Props &p)
     : WindowedControl(form, container, std::move(name), index,
                       new QScrollBar(o, parentWidget(container))) {
-  // A scroll bar of its own is worked from the keyboard too (Tab, then the arrows).
-  bar()->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar the design names is worked from the keyboard too (Tab, then
+  // the arrows); an unnamed one only dresses a sheet.
+  if (!name_.isEmpty())
+    bar()->setFocusPolicy(Qt::StrongFocus);
   applyProps(p);
   // Change reports a value that has been set: an arrow or track click, a key
   // step, or the thumb let go after a drag, not every step of the drag.

@@ -130,32 +130,56 @@ protected:
   }
 
 private:
-  static bool byPerson(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+  // Whether the focus came by itself: a Tab no person pressed (a hosted
+  // window passing it on, a hidden control's window passing it along) or a
+  // window coming back to the control its focus drifted to.
+  static bool byItself(Qt::FocusReason reason) {
+    return !movingOnPurpose && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::ActiveWindowFocusReason);
+  }
+
+  static bool canTake(const QWidget *w) {
+    return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
   }
 
   bool focusIn(QWidget *w, Qt::FocusReason reason) {
     if (!w || restoring_ || w->isWindow() || w->windowType() == Qt::SubWindow ||
-        !inProgramWindow(w))
+        !inProgramWindow(w) || reason == Qt::PopupFocusReason)
       return false;
     QWidget *root = tabRoot(w);
     QPointer<QWidget> &kept = kept_[root];
-    if (movingOnPurpose || byPerson(reason) || !kept || kept == w || tabRoot(kept) != root) {
+    if (!byItself(reason) || !kept || kept == w || tabRoot(kept) != root) {
       kept = w;
       return false;
     }
-    if (kept->isVisible() && kept->isEnabled() && (kept->focusPolicy() & Qt::TabFocus)) {
+    if (canTake(kept)) {
       // Back where it was; the control it drifted to never takes it (a text
       // box would select its text for a focus that came by Tab).
       const QScopedValueRollback<bool> guard(restoring_, true);
       kept->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    // The control went for good (hidden in a window still shown): the focus
-    // stays where Qt put it. Hidden with its window, it is kept for its return.
-    if (root->isVisible() && !(root->windowState() & Qt::WindowMinimized))
-      kept = w;
+    // Hidden for the moment (its window changing state): back to it once
+    // the change is done.
+    QTimer::singleShot(0, this, [this, root = QPointer<QWidget>(root)] { restoreLater(root); });
     return false;
+  }
+
+  void restoreLater(QWidget *root) {
+    if (!root)
+      return;
+    QPointer<QWidget> &kept = kept_[root];
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus == kept || tabRoot(focus) != root)
+      return;
+    if (canTake(kept)) {
+      const QScopedValueRollback<bool> guard(restoring_, true);
+      kept->setFocus(Qt::OtherFocusReason);
+    } else if (root->isVisible() && !(root->windowState() & Qt::WindowMinimized)) {
+      // The control went for good (hidden in a window still shown): the
+      // focus stays where Qt put it. Hidden with its window, it is kept.
+      kept = focus;
+    }
   }
 
   // The control with the focus was hidden and Qt found no other: the next
