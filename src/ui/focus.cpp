@@ -133,9 +133,11 @@ private:
   // Whether the focus came by itself: a Tab no person pressed (a hosted
   // window passing it on, a hidden control's window passing it along) or a
   // window coming back to the control its focus drifted to.
-  static bool byItself(Qt::FocusReason reason) {
-    return !movingOnPurpose && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                reason == Qt::ActiveWindowFocusReason);
+  static bool byItself(Qt::FocusReason reason, const QWidget *kept) {
+    if (movingOnPurpose)
+      return false;
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    return (tab && !canTake(kept)) || reason == Qt::ActiveWindowFocusReason;
   }
 
   static bool canTake(const QWidget *w) {
@@ -148,7 +150,7 @@ private:
       return false;
     QWidget *root = tabRoot(w);
     QPointer<QWidget> &kept = kept_[root];
-    if (!byItself(reason) || !kept || kept == w || tabRoot(kept) != root) {
+    if (!kept || kept == w || tabRoot(kept) != root || !byItself(reason, kept)) {
       kept = w;
       return false;
     }
@@ -278,7 +280,10 @@ private:
           check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, button);
       const QRect text = button->fontMetrics().boundingRect(
           contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, button->text());
-      return text.adjusted(-2, -1, 1, 0) & inside;
+      // A box too narrow to show its caption is marked inside as a button is.
+      if (const QRect mark = text.adjusted(-2, -1, 1, 0) & inside;
+          contents.width() >= button->fontMetrics().averageCharWidth() * 2 && !mark.isEmpty())
+        return mark;
     }
     if (control_->property(kMarkAtEdge).toBool())
       return inside;
