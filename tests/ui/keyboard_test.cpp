@@ -1,5 +1,6 @@
 // Working a window from the keyboard: Tab order, Enter on buttons, Escape,
 // Ctrl+F4, and the focus mark clear of text.
+#include "ui/color.h"
 #include "ui/form.h"
 
 #include <QAbstractButton>
@@ -191,7 +192,8 @@ TEST(Keyboard, CtrlF4ClosesAHostedWindow) {
 }
 
 // The pixels the focus mark changes in `w`: grabbed with the focus on it and
-// with the focus on `other`.
+// with the focus on `other`, those in the mark's light or dark (the style's
+// own change of a focused row's colours is not the mark).
 QRegion markOf(QWidget *w, QWidget *other) {
   other->setFocus();
   QApplication::processEvents();
@@ -202,7 +204,8 @@ QRegion markOf(QWidget *w, QWidget *other) {
   QRegion changed;
   for (int y = 0; y < with.height(); ++y)
     for (int x = 0; x < with.width(); ++x)
-      if (with.pixel(x, y) != without.pixel(x, y))
+      if (with.pixel(x, y) != without.pixel(x, y) &&
+          (QColor(with.pixel(x, y)) == ui::kLightText || QColor(with.pixel(x, y)) == Qt::black))
         changed += QRect(x, y, 1, 1);
   return changed;
 }
