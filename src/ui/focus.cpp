@@ -92,8 +92,8 @@ protected:
 // gives it to whatever its focus drifted to while it was hidden, a window
 // closing leaves no window active where no window manager picks the next.
 // Each program window remembers its control, and a focus that arrives by
-// itself goes back to it while it can be seen; a window that closes hands
-// the activation back to the window active before it.
+// itself goes back to it, at once or once its window's change is done; a
+// window that closes hands the activation back to the window active before.
 class FocusKeeper : public QObject {
 public:
   explicit FocusKeeper(QObject *parent) : QObject(parent) {
