@@ -203,14 +203,15 @@ TEST_F(PromoTest, TheLinksAndTheScrollerByKeyboard) {
     form38().window()->activateWindow();
     QApplication::processEvents();
     QWidget *link = form38().LabelAbout(index).linkKeys();
+    const QString address = form38().LabelAbout(index).caption();
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->accessibleName(), form38().LabelAbout(index).caption());
+    EXPECT_EQ(link->accessibleName(), address);
     for (int i = 0; i < 10 && QApplication::focusWidget() != link; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), link) << "Tab does not reach the link";
     QTest::keyClick(link, key);
     ASSERT_EQ(shell->requests.size(), 1u);
-    EXPECT_EQ(shell->requests[0].file.endsWith(form38().LabelAbout(index).caption()), true);
+    EXPECT_TRUE(shell->requests[0].file.endsWith(address));
     EXPECT_FALSE(form38().isLoaded());
   }
 
