@@ -199,6 +199,7 @@ TEST_F(PromoTest, TheLinksAndTheScrollerByKeyboard) {
   for (const auto &[key, index] : {std::pair{Qt::Key_Return, 2}, std::pair{Qt::Key_Space, 3}}) {
     SCOPED_TRACE(index);
     shell->requests.clear();
+    QApplication::processEvents(); // the window beneath takes the keyboard back
     form38().show();
     form38().window()->activateWindow();
     QApplication::processEvents();
