@@ -8,6 +8,9 @@
 #include "platform/sound_player.h"
 #include "ui/color.h"
 
+#include <QWidget>
+#include <vector>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -98,6 +101,14 @@ void Form10::bind() {
   Image1->onClick = [this] { Image1_Click(); };
   for (const auto &[index, box] : txtFields.items())
     box->onClick = [this, i = index] { txtFields_Click(i); };
+  // The keyboard entering a box that fills a pick list does what a click on
+  // it does, and the pick lists it fills come next in Tab order: Tab goes on
+  // to them without passing a box that would fill them afresh.
+  for (int index : {45, 6, 3, 1})
+    txtFields(index).onClick = txtFields(index).onTabbedInto = [this, index] {
+      txtFields_Click(index);
+      pickListsFollow(index);
+    };
   List1->onClick = [this] { List1_Click(); };
   List1->onDblClick = [this] { List1_DblClick(); };
   List2->onDblClick = [this] { List2_DblClick(); };
@@ -168,6 +179,17 @@ void Form10::txtFields_Click(int index) {
   default:
     break;
   }
+}
+
+void Form10::pickListsFollow(int index) {
+  // The diagnosis box fills the illnesses, and an illness the medications.
+  std::vector<QWidget *> chain{txtFields(index).widget()};
+  if (index != 3)
+    chain.push_back(List1->widget());
+  if (index == 3 || index == 6)
+    chain.push_back(List2->widget());
+  for (size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form10::List1_Click() {

@@ -86,6 +86,8 @@ private:
   void designPickLists();
   // Loads the click sound into SoundBytes and plays it; a failure is silent.
   void playClickSound();
+  // Puts the pick lists that the box `index` fills right after it in Tab order.
+  void pickListsFollow(int index);
   // Both bands in one pass, row by row in the same colours.
   void paintBands();
 };

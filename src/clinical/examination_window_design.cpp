@@ -159,7 +159,8 @@ void Form10::designPickLists() {
           {.foreColor = ui::kNavy,
            .backColor = ui::highlight3D(),
            .accessibleName = QStringLiteral("Dosage")});
-  hScroll(HScroll1, nullptr, {7920, 6375, 2835, 195});
+  hScroll(HScroll1, nullptr, {7920, 6375, 2835, 195},
+          {.accessibleName = QStringLiteral("Dosages over Medications")});
   HScroll1->setRange(0, 1);
   HScroll1->setValue(0);
 }

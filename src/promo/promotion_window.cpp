@@ -9,7 +9,9 @@
 #include "ui/gradient.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -69,6 +71,39 @@ private:
   Handler down_, move_, up_;
 };
 
+// The arrows and page keys on the scroller's thumb, as steps in twips.
+class ScrollKeys : public QObject {
+public:
+  ScrollKeys(QWidget *w, std::function<void(double)> step) : QObject(w), step_(std::move(step)) {
+    w->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() != QEvent::KeyPress)
+      return false;
+    switch (static_cast<QKeyEvent *>(e)->key()) {
+    case Qt::Key_Up:
+      step_(-150);
+      return true;
+    case Qt::Key_Down:
+      step_(150);
+      return true;
+    case Qt::Key_PageUp:
+      step_(-500);
+      return true;
+    case Qt::Key_PageDown:
+      step_(500);
+      return true;
+    default:
+      return false;
+    }
+  }
+
+private:
+  std::function<void(double)> step_;
+};
+
 } // namespace
 
 void Form38::bind() {
@@ -84,6 +119,7 @@ void Form38::bind() {
     label->onMouseMove = [this, link](int, int, double, double) { PointAtLabel(link); };
   }
   Picture11->onMouseMove = [this](int, int, double, double) { PointAtLabel(false); };
+  new ScrollKeys(Command1->widget(), [this](double step) { Command1_Step(step); });
   Timer1->onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -158,6 +194,12 @@ void Form38::Command1_MouseUp(int, int, double, double) {
   }
   if (Command1->top() >= Picture1->height() - 300)
     Command1->setTop(Picture1->height() - 300);
+}
+
+void Form38::Command1_Step(double step) {
+  // Within the bounds the thumb keeps when it is let go.
+  Command1->setTop(std::clamp(Command1->top() + step, 10.0, Picture1->height() - 300));
+  ScrollContent();
 }
 
 void Form38::Picture4_MouseDown(int, int, double, double Y) {

@@ -39,6 +39,8 @@ public:
   void Command1_MouseMove(int Button, int Shift, double X, double Y);
   void Command1_MouseUp(int Button, int Shift, double X, double Y);
   void Picture4_MouseDown(int Button, int Shift, double X, double Y);
+  // The thumb moved by the keyboard: `step` twips down (up when negative).
+  void Command1_Step(double step);
   void LabelAbout_Click(int Index);
 
 protected:

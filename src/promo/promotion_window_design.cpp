@@ -48,6 +48,7 @@ void Form38::design() {
   const auto aboutLabel = [&](int index, ui::TRect r, const QString &caption) {
     ui::Props p = about;
     p.caption = caption;
+    p.link = index == 2 || index == 3; // the e-mail and web addresses
     label(LabelAbout, index, Picture11.get(), r, p);
   };
   aboutLabel(4, {1200, 420, 570, 210}, QStringLiteral(" V5.1"));

@@ -134,7 +134,8 @@ void Form5::design() {
   ui::PictureBox &lower = picture(Picture5, 3, &body, {-120, 480, 10800, 3900});
   picture(Picture3, &lower, {6840, 240, 3000, 3240},
           {.picture = QStringLiteral("calendar-april-2004")});
-  hScroll(HScroll4, &lower, {120, 3630, 9800, 225});
+  hScroll(HScroll4, &lower, {120, 3630, 9800, 225},
+          {.accessibleName = QStringLiteral("Scroll Appointments")});
 
   button(Command1, nullptr, {2850, 885, 240, 240},
          {.visible = false,

@@ -66,7 +66,8 @@ void Form21::design() {
   line(Line5, 3, &body, 8910, 0, 8910, 3400); // the default line colour
 
   ui::PictureBox &lower = picture(Picture5, 3, &body, {-120, 480, 10800, 4695});
-  hScroll(HScroll1, &lower, {105, 3285, 8815, 225});
+  hScroll(HScroll1, &lower, {105, 3285, 8815, 225},
+          {.accessibleName = QStringLiteral("Scroll Holidays")});
 
   timer(Timer1, 10, true);
 }

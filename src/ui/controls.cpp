@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
@@ -76,9 +77,16 @@ protected:
   bool eventFilter(QObject *, QEvent *e) override {
     if (!control_)
       return false;
-    if (e->type() == QEvent::FocusIn && control_->onGotFocus)
-      control_->onGotFocus();
-    else if (e->type() == QEvent::FocusOut && control_->onLostFocus)
+    if (e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+      const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+      const auto got = control_->onGotFocus;
+      const auto tabbedInto = tabbed ? control_->onTabbedInto : nullptr;
+      if (got)
+        got();
+      if (tabbedInto)
+        tabbedInto();
+    } else if (e->type() == QEvent::FocusOut && control_->onLostFocus)
       control_->onLostFocus();
     return false;
   }
@@ -217,13 +225,17 @@ QString WindowedControl::accessibleName() const {
 
 void WindowedControl::setFocus() {
   if (widget_)
-    widget_->setFocus(Qt::OtherFocusReason);
+    setFocusOnPurpose(widget_);
 }
 
 ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, Qt::Orientation o,
                      const Props &p)
     : WindowedControl(form, container, std::move(name), index,
                       new QScrollBar(o, parentWidget(container))) {
+  // A scroll bar the design names is worked from the keyboard too (Tab, then
+  // the arrows); an unnamed one only dresses a sheet.
+  if (!name_.isEmpty())
+    bar()->setFocusPolicy(Qt::StrongFocus);
   applyProps(p);
   // Change reports a value that has been set: an arrow or track click, a key
   // step, or the thumb let go after a drag, not every step of the drag.

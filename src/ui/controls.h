@@ -65,6 +65,7 @@ struct Props {
   bool scrollBoth = false; // multi-line text boxes: a horizontal scroll bar too, no wrapping
   bool graphical = false;  // option buttons: drawn as a button that stays down when selected
   bool focusable = true;   // windowed controls: false never takes the keyboard focus
+  bool link = false;       // labels: a Tab stop too; Enter or the space bar clicks it
   QString accessibleName;  // fields: the name read out where no caption label says it
 };
 
@@ -115,6 +116,8 @@ public:
   std::function<void()> onDblClick;
   std::function<void(int button, int shift, double x, double y)> onMouseMove;
   std::function<void()> onGotFocus;
+  // The keyboard brought the focus here (Tab or Shift+Tab), after GotFocus.
+  std::function<void()> onTabbedInto;
   std::function<void()> onLostFocus;
   std::function<void()> onChange;
 
@@ -163,6 +166,7 @@ private:
 class Label : public WindowlessControl {
 public:
   using WindowlessControl::WindowlessControl;
+  ~Label() override;
   QString kindName() const override { return QStringLiteral("label"); }
   QString caption() const { return caption_; }
   void setCaption(const QString &c);
@@ -173,8 +177,16 @@ public:
   QString accessibleName() const override { return caption_; }
   const QFont &font() const { return font_; }
   bool wordWrap() const { return wordWrap_; }
+  void move(double l, double t, double w, double h) override;
+  void setVisible(bool v) override;
+  // The stand-in that takes the keyboard focus for a link, else null.
+  QWidget *linkKeys() const { return linkKeys_; }
 
 private:
+  // A link is drawn by its container like any label; an unpainted widget
+  // over it takes the focus and the keys (the mouse passes through).
+  void placeLinkKeys();
+  QPointer<QWidget> linkKeys_;
   QString caption_;
   QFont font_;
   QColor fore_ = Qt::black;
@@ -370,7 +382,8 @@ public:
 
 // Click comes on the release of a press on a row, when the keyboard or code
 // (setListIndex) selects a row, and once for a click on the selected row; a
-// double-click always comes after the click of its row.
+// double-click always comes after the click of its row. Enter on a row is
+// its double-click.
 class ListBox : public WindowedControl {
 public:
   ListBox(Form &form, Container *container, QString name, int index, const Props &p);

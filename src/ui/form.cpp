@@ -182,7 +182,7 @@ void Form::load() {
 }
 
 void Form::createControls() {
-  installTabToSeenControls();
+  installFocusRules();
   createWindow(windowProps());
   loaded_ = true;
   design();
@@ -243,6 +243,7 @@ void Form::destroyWindow() {
   // window object already half destroyed.
   for (auto &c : controls_) {
     c->onClick = c->onDblClick = c->onGotFocus = c->onLostFocus = c->onChange = nullptr;
+    c->onTabbedInto = nullptr;
     c->onMouseMove = nullptr;
     if (auto *t = dynamic_cast<Timer *>(c.get()))
       t->onTimer = nullptr;

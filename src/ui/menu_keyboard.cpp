@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -32,6 +34,24 @@ QMenuBar *menuBarFor(QWidget *focus) {
   return bar && bar->isVisible() ? bar : nullptr;
 }
 
+// The frame's bar whose own menu `menu` is (not a submenu), if any.
+QMenuBar *barOf(QMenu *menu) {
+  for (QWidget *w = menu ? menu->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (auto *main = qobject_cast<QMainWindow *>(w)) {
+      QMenuBar *bar = main->menuBar();
+      return bar && bar->actions().contains(menu->menuAction()) ? bar : nullptr;
+    }
+  return nullptr;
+}
+
+// The hosted window the focused control lies in.
+QMdiSubWindow *hostedWindowOf(QWidget *w) {
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+      return sub;
+  return nullptr;
+}
+
 bool openFirstMenu(QMenuBar *bar) {
   for (QAction *a : bar->actions())
     if (a->isVisible() && a->isEnabled() && a->menu()) {
@@ -52,9 +72,19 @@ protected:
       auto *k = static_cast<QKeyEvent *>(e);
       // The widget the key goes to (the first this filter sees it at).
       auto *focus = qobject_cast<QWidget *>(watched);
+      const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+      if (auto *menu = qobject_cast<QMenu *>(watched);
+          menu && k->key() == Qt::Key_Escape && mods == Qt::NoModifier && !leaving_)
+        return leaveMenus(menu, k);
       if (!focus || QApplication::activePopupWidget())
         return false;
-      const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+      // Ctrl+F4 closes the hosted window, as its close box does.
+      if (k->key() == Qt::Key_F4 && mods == Qt::ControlModifier &&
+          focus == QApplication::focusWidget() && formOf(focus))
+        if (QMdiSubWindow *sub = hostedWindowOf(focus)) {
+          sub->close();
+          return true;
+        }
       if (k->key() == Qt::Key_Alt) {
         // The bar is found now, at the first widget the key comes to: the
         // style may give the bar itself the focus when Alt is let go.
@@ -91,6 +121,24 @@ protected:
   }
 
 private:
+  // Escape out of a menu of the bar: the menu closes as usual, which leaves
+  // the bar holding the keyboard with nothing shown; the bar then lets go,
+  // giving the focus back to the control that had it.
+  bool leaveMenus(QMenu *menu, QKeyEvent *k) {
+    QPointer<QMenuBar> bar = barOf(menu);
+    if (!bar)
+      return false;
+    leaving_ = true;
+    QApplication::sendEvent(menu, k);
+    leaving_ = false;
+    if (bar && bar->hasFocus() && !QApplication::activePopupWidget()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(bar, &escape);
+    }
+    return true;
+  }
+
+  bool leaving_ = false;
   // The bar a lone Alt opens: Alt is down and no other key or click came since.
   QPointer<QMenuBar> altBar_;
 };

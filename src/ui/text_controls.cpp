@@ -146,6 +146,25 @@ protected:
       box->onDblClick();
   }
 
+  // Enter on a row does what a double-click on it does; a row the keyboard
+  // only made current is clicked first, as a double-click's first click does.
+  void keyPressEvent(QKeyEvent *e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !box ||
+        !box->onDblClick) {
+      QListWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    const int row = currentRow();
+    if (e->isAutoRepeat() || row < 0 || !box->enabled())
+      return;
+    if (!item(row)->isSelected())
+      setCurrentRow(row); // announced as a click
+    if (box && box->enabled() && box->onDblClick)
+      box->onDblClick(); // may unload the window: nothing of this list is used after it
+  }
+
 private:
   int rowAt(QMouseEvent *e) const { return indexAt(e->position().toPoint()).row(); }
   void fireClick() {

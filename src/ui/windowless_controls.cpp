@@ -3,10 +3,12 @@
 #include "ui/controls.h"
 
 #include "ui/art_catalog.h"
+#include "ui/focus.h"
 #include "ui/form.h"
 #include "ui/timer_pace.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -69,8 +71,59 @@ void WindowlessControl::repaintArea(const QRegion &region) const {
     repaintArea(r);
 }
 
+namespace {
+
+class LinkKeys : public QWidget {
+public:
+  LinkKeys(Label *label, QWidget *parent) : QWidget(parent), label_(label) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(label->caption());
+    setProperty(kMarkAtEdge, true);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    const int key = e->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) ||
+        (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    if (const auto click = label_->onClick; click && label_->enabled() && !e->isAutoRepeat())
+      click(); // may unload the window, and this widget with it
+  }
+
+private:
+  Label *label_;
+};
+
+} // namespace
+
+Label::~Label() { delete linkKeys_; }
+
+void Label::placeLinkKeys() {
+  if (!linkKeys_)
+    return;
+  linkKeys_->setGeometry(pixelRect());
+  linkKeys_->setVisible(visible());
+}
+
+void Label::move(double l, double t, double w, double h) {
+  WindowlessControl::move(l, t, w, h);
+  placeLinkKeys();
+}
+
+void Label::setVisible(bool v) {
+  WindowlessControl::setVisible(v);
+  placeLinkKeys();
+}
+
 void Label::setCaption(const QString &c) {
   caption_ = c;
+  if (linkKeys_)
+    linkKeys_->setAccessibleName(c);
   repaintContainer();
 }
 
@@ -89,6 +142,11 @@ void Label::applyProps(const Props &p) {
   align_ = p.alignment;
   wordWrap_ = p.wordWrap;
   border_ = p.border;
+  if (p.link && !linkKeys_ && container_ && container_->surface()) {
+    linkKeys_ = new LinkKeys(this, container_->surface());
+    installFocusMark(linkKeys_);
+    placeLinkKeys();
+  }
 }
 
 void Label::paint(QPainter &p) const {

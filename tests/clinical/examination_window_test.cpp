@@ -95,6 +95,66 @@ TEST_F(ClinicalTest, ClickingABoxFillsThePickListItFeeds) {
   EXPECT_EQ(f.SelectionTarget, QStringLiteral("3"));
 }
 
+// The keyboard entering a box (Tab from the control before it, Shift+Tab
+// from the one after) fills its pick list as a click does, and the pick list
+// comes next in Tab order; a focus given by code fills nothing.
+TEST_F(ClinicalTest, TheKeyboardEnteringABoxFillsItsPickListWhichComesNext) {
+  const struct {
+    int box;
+    const char *first; // the pick list's first row
+    const char *list;  // the pick list Tab goes on to
+  } cases[] = {
+      {45, "Headache", "List1"},
+      {6, "Migraine", "List1"},
+      {3, "Advil", "List2"},
+      {1, "Jounieh Clinic", "List1"},
+  };
+  openExam();
+  Form10 &f = exam();
+  f.window()->activateWindow();
+  QApplication::processEvents();
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << c.box << (key == Qt::Key_Tab ? " by Tab" : " by Shift+Tab"));
+      QWidget *box = f.txtFields(c.box).widget();
+      ui::ListBox &list = c.box == 3 ? *f.List2 : *f.List1;
+      // To the stop before (or after) the box, and back into it.
+      box->setFocus();
+      QTest::keyClick(box, key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+      list.clear();
+      QWidget *from = QApplication::focusWidget();
+      ASSERT_NE(from, box);
+      QTest::keyClick(from, key);
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(list.list(0), QLatin1String(c.first));
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), f.control(QLatin1String(c.list))->widget());
+    }
+  }
+}
+
+// The prescription by keyboard: the illnesses' arrows list the medications,
+// Enter on a medication writes it with its dosage, as the double-click does.
+TEST_F(ClinicalTest, EnterOnAMedicationWritesItWithItsDosage) {
+  openExam();
+  Form10 &f = exam();
+  f.window()->activateWindow();
+  QApplication::processEvents();
+  f.txtFields(6).widget()->setFocus();
+  f.txtFields_Click(6);
+  f.List1->widget()->setFocus();
+  QTest::keyClick(f.List1->widget(), Qt::Key_Down); // Infection
+  QTest::keyClick(f.List1->widget(), Qt::Key_Up);   // Migraine
+  EXPECT_EQ(rows(*f.List2), L({"Advil", "Panadol"}));
+  QTest::keyClick(f.List1->widget(), Qt::Key_Return);
+  EXPECT_EQ(f.txtFields(6).text(), QStringLiteral("Migraine"));
+  f.List2->widget()->setFocus();
+  QTest::keyClick(f.List2->widget(), Qt::Key_Space);
+  QTest::keyClick(f.List2->widget(), Qt::Key_Return);
+  EXPECT_EQ(f.txtFields(3).text(), QStringLiteral("Advil 2 Tablets 3 Times/Day"));
+}
+
 TEST_F(ClinicalTest, ClickingAnIllnessListsItsMedicationsWithTheClickSound) {
   const struct {
     const char *illness;

@@ -5,6 +5,7 @@
 #include "ui/font.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
@@ -189,6 +190,43 @@ TEST_F(PromoTest, LinksOpenTheMakersAddressesAndCloseTheWindow) {
     EXPECT_TRUE(form38().isLoaded());
   }
   EXPECT_TRUE(shell->requests.empty());
+}
+
+// By keyboard: Tab reaches the e-mail and web addresses, named as they read,
+// and Enter or the space bar opens them as a click does; the arrows and page
+// keys move the scroller's thumb and the text with it.
+TEST_F(PromoTest, TheLinksAndTheScrollerByKeyboard) {
+  for (const auto &[key, index] : {std::pair{Qt::Key_Return, 2}, std::pair{Qt::Key_Space, 3}}) {
+    SCOPED_TRACE(index);
+    shell->requests.clear();
+    QApplication::processEvents(); // the window beneath takes the keyboard back
+    form38().show();
+    form38().window()->activateWindow();
+    QApplication::processEvents();
+    QWidget *link = form38().LabelAbout(index).linkKeys();
+    const QString address = form38().LabelAbout(index).caption();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->accessibleName(), address);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != link; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link) << "Tab does not reach the link";
+    QTest::keyClick(link, key);
+    ASSERT_EQ(shell->requests.size(), 1u);
+    EXPECT_TRUE(shell->requests[0].file.endsWith(address));
+    EXPECT_FALSE(form38().isLoaded());
+  }
+
+  form38().show();
+  QWidget *thumb = form38().Command1->widget();
+  const double top = form38().Command1->top();
+  const double content = form38().Picture2->top();
+  QTest::keyClick(thumb, Qt::Key_PageDown);
+  QTest::keyClick(thumb, Qt::Key_Down);
+  EXPECT_EQ(form38().Command1->top(), top + 650);
+  EXPECT_LT(form38().Picture2->top(), content);
+  for (int i = 0; i < 40; ++i)
+    QTest::keyClick(thumb, Qt::Key_PageUp);
+  EXPECT_EQ(form38().Command1->top(), 10) << "the thumb stops at the top";
 }
 
 TEST_F(PromoTest, ClickOnTheWebLabelAndClosingAreWired) {

@@ -23,7 +23,42 @@ void afterStep(const road::Step &step) {
       << step.name.toStdString() << " leaves a menu open";
 }
 
-TEST(TypicalRoad, EveryStepReachesWhatItNames) {
+// Counts the mouse's presses, releases, double-clicks and wheel turns.
+class MouseWatch : public QObject {
+public:
+  MouseWatch() { qApp->installEventFilter(this); }
+  ~MouseWatch() override { qApp->removeEventFilter(this); }
+  int events = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *e) override {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      ++events;
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+};
+
+struct Walk {
+  const char *name;
+  road::Hand &(*hand)();
+  bool mouseUsed;
+};
+
+void PrintTo(const Walk &w, std::ostream *os) { *os << w.name; }
+
+class TypicalRoad : public testing::TestWithParam<Walk> {};
+
+// The same steps, checked the same way, with the mouse and with the keyboard
+// alone (not one mouse event sent).
+TEST_P(TypicalRoad, EveryStepReachesWhatItNames) {
   QTemporaryDir windir;
   qputenv("Windir", QFile::encodeName(windir.path()));
   platform::setShell(std::make_unique<platform::RecordingShell>());
@@ -35,7 +70,8 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
 
   road::SteppedPace pace;
   app::forms().Form3.show();
-  for (const road::Step &step : road::typicalRoad(pace)) {
+  MouseWatch mouse;
+  for (const road::Step &step : road::typicalRoad(pace, GetParam().hand())) {
     const QString error = step.run();
     ASSERT_TRUE(error.isEmpty()) << step.name.toStdString() << ": " << error.toStdString();
     afterStep(step);
@@ -46,6 +82,7 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
                                   << unseen.join(QLatin1Char('\n')).toStdString();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(mouse.events > 0, GetParam().mouseUsed) << mouse.events << " mouse events";
 
   // The road ends where a next round starts: the patient window alone.
   for (ui::Form *f : app::allForms())
@@ -57,9 +94,14 @@ TEST(TypicalRoad, EveryStepReachesWhatItNames) {
   platform::setShell(std::make_unique<platform::DesktopShell>());
 }
 
+INSTANTIATE_TEST_SUITE_P(Hands, TypicalRoad,
+                         testing::Values(Walk{"Mouse", road::mouse, true},
+                                         Walk{"Keyboard", road::keyboard, false}),
+                         [](const testing::TestParamInfo<Walk> &i) { return i.param.name; });
+
 // Every step names what it shows, once; the opening steps come first and
 // only they; a step that goes on from the one before has one before it.
-TEST(TypicalRoad, StepsAreNamedAndTold) {
+TEST(TypicalRoadSteps, AreNamedAndTold) {
   road::SteppedPace pace;
   const std::vector<road::Step> steps = road::typicalRoad(pace);
   ASSERT_GE(steps.size(), 15u);

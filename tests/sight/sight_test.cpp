@@ -9,6 +9,7 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,7 +219,10 @@ bool seenInWindow(QWidget *w) {
   QWidget *top = w->window();
   for (const QPoint p : pointsOf(w->rect())) {
     QWidget *front = top->childAt(w->mapTo(top, p));
-    if (front == w || w->isAncestorOf(front))
+    // A stand-in the mouse passes through (a link's, over its label) is seen
+    // where its parent, which paints the label, is in front.
+    if (front == w || w->isAncestorOf(front) ||
+        (w->testAttribute(Qt::WA_TransparentForMouseEvents) && front == w->parentWidget()))
       return true;
   }
   return false;
@@ -293,7 +297,11 @@ QStringList expectFocusMarks(ui::Form &f) {
           dark += v < 60;
         }
     const int side = std::min(w->width(), w->height());
-    EXPECT_GE(light, side / 2) << where(*c) << ": no light dots";
+    // Round a caption on a light face the light dots change nothing there.
+    const bool lightFace = qGray(before.pixel(before.width() - 1, before.height() / 2)) > 200;
+    if (!lightFace || !(qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
+      EXPECT_GE(light, side / 2) << where(*c) << ": no light dots";
+    }
     EXPECT_GE(dark, side / 2) << where(*c) << ": no dark dots";
   }
   return checked;
@@ -530,6 +538,8 @@ TEST_P(Sight, TheMenusByKeyboard) {
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(password->text(), QString());
+    // Escape leaves the menus: the keyboard is back where it was.
+    EXPECT_EQ(QApplication::focusWidget(), password);
   }
 
   patient.Text1->setFocus();

@@ -1,8 +1,15 @@
-// Working a window from the keyboard: Tab order, Enter on buttons, Escape.
+// Working a window from the keyboard: Tab order, Enter on buttons, Escape,
+// Ctrl+F4, and the focus mark clear of text.
+#include "ui/color.h"
 #include "ui/form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,6 +167,108 @@ TEST(Keyboard, EscapeChangesNothing) {
   }
   EXPECT_TRUE(frame.isLoaded());
   frame.unload();
+}
+
+// Ctrl+F4 closes a hosted window, as its close box does; a top-level window
+// is the window manager's to close (Alt+F4).
+TEST(Keyboard, CtrlF4ClosesAHostedWindow) {
+  KeyForm top;
+  top.show();
+  top.Text1->setFocus();
+  press(top, Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_TRUE(top.isLoaded());
+
+  KeyFrame frame;
+  KeyChild child(frame);
+  child.show();
+  child.window()->activateWindow();
+  QApplication::processEvents();
+  child.Text1->setFocus();
+  press(child, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(child.isLoaded());
+  EXPECT_TRUE(frame.isLoaded());
+  frame.unload();
+}
+
+// The pixels the focus mark changes in `w`: grabbed with the focus on it and
+// with the focus on `other`, those in the mark's light or dark (the style's
+// own change of a focused row's colours is not the mark).
+QRegion markOf(QWidget *w, QWidget *other) {
+  other->setFocus();
+  QApplication::processEvents();
+  const QImage without = w->grab().toImage();
+  w->setFocus();
+  QApplication::processEvents();
+  const QImage with = w->grab().toImage();
+  QRegion changed;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y) &&
+          (QColor(with.pixel(x, y)) == ui::kLightText || QColor(with.pixel(x, y)) == Qt::black))
+        changed += QRect(x, y, 1, 1);
+  return changed;
+}
+
+class MarkForm : public ui::Form {
+public:
+  MarkForm() : Form(QStringLiteral("MarkForm")) {}
+  ui::Ref<ui::ListBox> List1{"List1"};
+  ui::Ref<ui::CheckBox> Check1{"Check1"};
+  ui::Ref<ui::CheckBox> Check2{"Check2"};
+
+protected:
+  ui::WindowProps windowProps() const override {
+    return {.caption = QStringLiteral("Marks"), .clientWidth = 4000, .clientHeight = 4000};
+  }
+  void design() override {
+    listBox(List1, nullptr, {100, 100, 2000, 1500});
+    for (const char *item : {"Advil", "Migraine", "Panadol"})
+      List1->addItem(QString::fromLatin1(item));
+    checkBox(Check1, nullptr, {100, 1800, 2000, 255}, {.caption = QStringLiteral("Exact Match")});
+    // Too narrow for one line: the caption wraps onto two.
+    checkBox(Check2, nullptr, {100, 2300, 900, 450}, {.caption = QStringLiteral("Exact Match")});
+  }
+};
+
+// The focus mark goes round a list's current row, inside its border, and
+// round a check box's caption, one line or two, never across the text.
+TEST(Keyboard, TheFocusMarkStandsClearOfText) {
+  MarkForm f;
+  f.show();
+  f.window()->activateWindow();
+  QApplication::processEvents();
+  QListWidget *list = f.List1->list();
+  list->setCurrentRow(1);
+  const QRegion listMark = markOf(list->viewport(), f.Check1->widget());
+  const QRect row = list->visualItemRect(list->item(1));
+  EXPECT_FALSE(listMark.isEmpty());
+  EXPECT_TRUE(QRegion(row).contains(listMark.boundingRect())) << "the mark leaves the row";
+  EXPECT_TRUE((listMark & row.adjusted(2, 2, -2, -2)).isEmpty())
+      << "the mark crosses the row's text";
+
+  for (ui::CheckBox *box : {f.Check1.get(), f.Check2.get()}) {
+    auto *w = static_cast<QAbstractButton *>(box->widget());
+    const QRegion mark = markOf(w, list);
+    EXPECT_FALSE(mark.isEmpty());
+    // The caption's ink: its pixels unlike the face, with the focus elsewhere.
+    list->setFocus();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    const QRgb face = img.pixel(img.width() - 1, img.height() / 2);
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    const QRect contents = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, w);
+    QRegion ink;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = contents.left(); x < img.width(); ++x)
+        if (img.pixel(x, y) != face)
+          ink += QRect(x, y, 1, 1);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE((mark & ink).isEmpty())
+        << box->name().toStdString() << ": the mark crosses the caption";
+  }
+  f.unload();
 }
 
 } // namespace

@@ -10,14 +10,17 @@
 #include "ui/placement.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -247,6 +250,64 @@ TEST_F(WindowStates, AboutAndBackLeavesThePatientWindowWholeAndInPlace) {
     settle();
     EXPECT_EQ(sub()->geometry(), after) << where << ", then clicked";
     expectSettled(Maximized, where + ", then clicked");
+  }
+}
+
+// No text box of the window has any text selected.
+QString selectedText(ui::Form &f) {
+  for (const auto &c : f.controls())
+    if (auto *line = qobject_cast<QLineEdit *>(c->widget()); line && line->hasSelectedText())
+      return c->name() + QStringLiteral(": ") + line->selectedText();
+  return {};
+}
+
+// The focus stays on the control the person put it on: ten changes of state
+// of the patient window and the frame, every way they are asked for, then
+// About opened and closed (it minimizes the patient window and maximizes it
+// again); no text gets selected on the way.
+TEST_F(WindowStates, FocusStaysWhereThePersonPutIt) {
+  QWidget *main = frame().window();
+  main->activateWindow();
+  settle();
+  ASSERT_TRUE(QApplication::focusWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QPointer<QWidget> chosen = QApplication::focusWidget();
+  ASSERT_TRUE(chosen);
+  ASSERT_TRUE(form1().window()->isAncestorOf(chosen));
+  const std::string name = chosen->objectName().toStdString();
+  struct Change {
+    const char *what;
+    std::function<void()> act;
+  };
+  const Change changes[] = {
+      {"maximized by its button", [] { ask(Way::TitleBarButtons, Maximized); }},
+      {"maximized by its button again", [] { ask(Way::TitleBarButtons, Maximized); }},
+      {"maximized by a double-click", [] { ask(Way::TitleBarDoubleClick, Maximized); }},
+      {"minimized", [] { ask(Way::TitleBarButtons, Minimized); }},
+      {"restored", [] { ask(Way::TitleBarButtons, Normal); }},
+      {"maximized by code", [] { ask(Way::Code, Maximized); }},
+      {"the frame restored", [main] { main->showNormal(); }},
+      {"the frame maximized", [main] { main->showMaximized(); }},
+      {"minimized by its calls", [] { ask(Way::SubWindowCalls, Minimized); }},
+      {"maximized by its calls", [] { ask(Way::SubWindowCalls, Maximized); }},
+      {"About opened",
+       [] {
+         app::forms().Form38.show();
+         settle();
+         app::forms().Form38.window()->close();
+       }},
+  };
+  for (const Change &c : changes) {
+    c.act();
+    settle();
+    if (form1().windowState() == Minimized)
+      continue; // its controls are out of sight until it comes back
+    ASSERT_TRUE(chosen) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), chosen.data())
+        << c.what << ": the focus moved from " << name << " to "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
+    EXPECT_EQ(selectedText(form1()), QString()) << c.what;
   }
 }
 

@@ -2,7 +2,9 @@
 // picture of the whole screen after each step: the demonstration for a
 // person without a display (`make run` on a headless machine).
 //
-//   clinova-road [FOLDER]     (default: build/screenshots)
+//   clinova-road [--keyboard] [FOLDER]     (default: build/screenshots)
+//
+// With --keyboard the road is walked with keys alone.
 #include "app/forms.h"
 #include "app/look.h"
 #include "road/road.h"
@@ -16,10 +18,10 @@
 
 namespace {
 
-int walk(const QString &folder) {
+int walk(const QString &folder, road::Hand &hand) {
   QDir().mkpath(folder);
   road::LivePace pace;
-  const std::vector<road::Step> steps = road::typicalRoad(pace);
+  const std::vector<road::Step> steps = road::typicalRoad(pace, hand);
   int n = 0;
   for (const road::Step &step : steps) {
     ++n;
@@ -54,13 +56,14 @@ int main(int argc, char **argv) {
   app::prepareDisplay();
   QApplication app(argc, argv);
   app::installLook();
-  const QString folder =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
+  QStringList args = QCoreApplication::arguments().mid(1);
+  const bool keys = args.removeAll(QStringLiteral("--keyboard")) > 0;
+  const QString folder = args.isEmpty() ? QStringLiteral("build/screenshots") : args.front();
 
   int rc = 1;
   app::forms().Form3.show();
   QTimer::singleShot(0, &app, [&] {
-    rc = walk(folder);
+    rc = walk(folder, keys ? road::keyboard() : road::mouse());
     QCoreApplication::exit(rc);
   });
   QApplication::exec();

@@ -312,7 +312,25 @@ QString first(std::initializer_list<std::function<QString()>> actions) {
   return {};
 }
 
+class MouseHand : public Hand {
+public:
+  QString press(Pace &pace, const ui::Form &f, const char *name, int index) override {
+    return click(pace, f, name, index);
+  }
+  QString pick(Pace &pace, const ui::Form &f, const char *list, const QString &text,
+               bool twice) override {
+    return clickRow(pace, f, list, text, twice);
+  }
+  QString choose(Pace &pace, const QString &path) override { return road::choose(pace, path); }
+  QString close(Pace &pace, ui::Form &f) override { return closeWindow(pace, f); }
+};
+
 } // namespace
+
+Hand &mouse() {
+  static MouseHand hand;
+  return hand;
+}
 
 bool backToPatientWindow(Pace &pace) {
   for (int menus = 0; menus < 8 && QApplication::activePopupWidget(); ++menus) {
@@ -330,19 +348,19 @@ bool backToPatientWindow(Pace &pace) {
   return !pace.interrupted();
 }
 
-std::vector<Step> typicalRoad(Pace &pace) {
+std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
   auto opens = [&pace](ui::Form &f, const QString &acted) {
     return expect(
         pace, acted, [&f] { return shown(f); },
         QStringLiteral("the window \"%1\" did not open").arg(f.name()));
   };
-  auto closes = [&pace](ui::Form &f) { return closeWindow(pace, f); };
+  auto closes = [&pace, &hand](ui::Form &f) { return hand.close(pace, f); };
   // Each step looks the windows up as it runs: tests make them afresh.
   return {
       {.name = QStringLiteral("splash"),
        .caption = QStringLiteral("ClinovaDemo starts: the splash of Clinova Medical Software"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
                  pace, {}, [&w] { return shown(w.Form3); },
@@ -354,7 +372,7 @@ std::vector<Step> typicalRoad(Pace &pace) {
        .caption = QStringLiteral(
            "The patient window opens on a sample patient, with her family and her records"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
                  pace, {}, [&w] { return shown(w.Form1) && !w.Form3.isLoaded(); },
@@ -365,19 +383,19 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("examinations section"),
        .caption = QStringLiteral("Clicking Examinations shows the examinations and treatments"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, click(pace, w.Form1, "CmdTeethChart"),
+                 pace, hand.press(pace, w.Form1, "CmdTeethChart"),
                  [&w] { return examinationsShown(w.Form1); },
                  QStringLiteral("the examinations section did not show"));
            }},
       {.name = QStringLiteral("examination window with its help text"),
        .caption = QStringLiteral("The examination window opens with its help text"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = opens(w.Form10, click(pace, w.Form1, "CmdExaminationEdit", 1));
+             QString e = opens(w.Form10, hand.press(pace, w.Form1, "CmdExaminationEdit", 1));
              if (e.isEmpty() && text(w.Form10, "txtFields", 7).isEmpty())
                e = QStringLiteral("the examination window shows no help text");
              return e;
@@ -387,10 +405,10 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("diagnosis box clicked (illnesses listed)"),
        .caption = QStringLiteral("Clicking the diagnosis box lists the illnesses to choose from"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, click(pace, w.Form10, "txtFields", 6),
+                 pace, hand.press(pace, w.Form10, "txtFields", 6),
                  [&w] { return rows(w.Form10, "List1").contains(QStringLiteral("Migraine")); },
                  QStringLiteral("the selection list does not list \"Migraine\""));
            },
@@ -398,10 +416,10 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("\"Migraine\" clicked (medications with dosages)"),
        .caption = QStringLiteral("Clicking Migraine lists its medications with their dosages"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, clickRow(pace, w.Form10, "List1", QStringLiteral("Migraine"), false),
+                 pace, hand.pick(pace, w.Form10, "List1", QStringLiteral("Migraine"), false),
                  [&w] {
                    return rows(w.Form10, "List2").contains(QStringLiteral("Advil")) &&
                           rows(w.Form10, "List3").size() == rows(w.Form10, "List2").size();
@@ -412,10 +430,10 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("\"Advil\" double-clicked"),
        .caption = QStringLiteral("Double-clicking Advil writes the prescription line"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, clickRow(pace, w.Form10, "List2", QStringLiteral("Advil"), true),
+                 pace, hand.pick(pace, w.Form10, "List2", QStringLiteral("Advil"), true),
                  [&w] { return text(w.Form10, "txtFields", 3).contains(QStringLiteral("Advil")); },
                  QStringLiteral("the medications box did not receive \"Advil\""));
            },
@@ -424,9 +442,9 @@ std::vector<Step> typicalRoad(Pace &pace) {
        .caption = QStringLiteral(
            "Print Rx lays out the prescription for the patient, ending with the Advil line"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = opens(w.Form26, click(pace, w.Form10, "CmdPrintRx"));
+             QString e = opens(w.Form26, hand.press(pace, w.Form10, "CmdPrintRx"));
              const QString rx = text(w.Form26, "TextPrintRx");
              if (e.isEmpty() && !rx.contains(QStringLiteral(" Ms Marenne Vostrel")))
                e = QStringLiteral("the prescription does not name the patient");
@@ -439,7 +457,7 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("prescription and examination closed"),
        .caption = QStringLiteral("Closing the prescription and the examination window"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return first({[&] { return closes(w.Form26); }, [&] { return closes(w.Form10); }});
            },
@@ -449,7 +467,7 @@ std::vector<Step> typicalRoad(Pace &pace) {
        .caption =
            QStringLiteral("Secretaries Pass Time Music: the waiting-room tune plays on its stage"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              auto *curtain = find<ui::Shape>(w.Form1, "ShapeMusicCurtin");
              // The curtain rises once in the window's life; in a later round
@@ -461,7 +479,8 @@ std::vector<Step> typicalRoad(Pace &pace) {
                     // The stage is up and the tune plays: what the step
                     // shows is there, as the curtain goes on rising.
                     return expect(
-                        pace, choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
+                        pace,
+                        hand.choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
                         [&w] {
                           return inFront(w.Form1, "FrameSecretaries") && w.Form1.MediaPlayer1 &&
                                  w.Form1.MediaPlayer1->playState() != 0;
@@ -482,44 +501,47 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("appointments"),
        .caption = QStringLiteral("Appointments: who comes when and why, beside the calendar"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return opens(w.Form5,
-                          choose(pace, QStringLiteral("Appointments > View Appointments")));
+                          hand.choose(pace, QStringLiteral("Appointments > View Appointments")));
            }},
       {.name = QStringLiteral("holidays"),
        .caption = QStringLiteral("Holidays and unavailable dates: when the practice is closed"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             return first({[&] { return closes(w.Form5); },
-                           [&] {
-                             return opens(
-                                 w.Form21,
-                                 choose(pace, QStringLiteral("Appointments > Holidays/UnAvailable "
-                                                             "Dates")));
-                           }});
+             return first(
+                 {[&] { return closes(w.Form5); },
+                  [&] {
+                    return opens(
+                        w.Form21,
+                        hand.choose(pace, QStringLiteral("Appointments > Holidays/UnAvailable "
+                                                         "Dates")));
+                  }});
            }},
       {.name = QStringLiteral("expenses"),
        .caption = QStringLiteral("Expenses: the practice's spending, entered by category and item"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return first({[&] { return closes(w.Form21); },
                            [&] {
-                             return opens(w.Form4,
-                                          choose(pace, QStringLiteral("Accounting > Expenses")));
+                             return opens(w.Form4, hand.choose(pace, QStringLiteral(
+                                                                         "Accounting > Expenses")));
                            }});
            }},
       {.name = QStringLiteral("medications list"),
        .caption = QStringLiteral("The medications list: every medication with its dosage"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = first(
-                 {[&] { return closes(w.Form4); },
-                  [&] { return click(pace, w.Form1, "CmdTeethChart"); },
-                  [&] { return opens(w.Form32, click(pace, w.Form1, "CmdExaminationEdit", 0)); }});
+             QString e = first({[&] { return closes(w.Form4); },
+                                [&] { return hand.press(pace, w.Form1, "CmdTeethChart"); },
+                                [&] {
+                                  return opens(w.Form32,
+                                               hand.press(pace, w.Form1, "CmdExaminationEdit", 0));
+                                }});
              if (e.isEmpty() && text(w.Form32, "txtFields", 2) != QStringLiteral("Advil"))
                e = QStringLiteral("the medications list does not show its first entry");
              return e;
@@ -527,33 +549,37 @@ std::vector<Step> typicalRoad(Pace &pace) {
       {.name = QStringLiteral("find"),
        .caption = QStringLiteral("Find Patients: by all or part of a name, or by any other detail"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              return first({[&] { return closes(w.Form32); },
-                           [&] { return opens(w.Form7, click(pace, w.Form1, "CmdFind")); }});
+                           [&] { return opens(w.Form7, hand.press(pace, w.Form1, "CmdFind")); }});
            }},
       {.name = QStringLiteral("features page"),
        .caption = QStringLiteral("Help: the features page, all that Clinova does"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             return first(
-                 {[&] { return closes(w.Form7); },
-                  [&] { return opens(w.Form16, choose(pace, QStringLiteral("Help > Help"))); }});
+             return first({[&] { return closes(w.Form7); },
+                           [&] {
+                             return opens(w.Form16,
+                                          hand.choose(pace, QStringLiteral("Help > Help")));
+                           }});
            }},
       {.name = QStringLiteral("promotion window"),
        .caption = QStringLiteral("About: the maker of Clinova, and how to reach them"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
-             return first(
-                 {[&] { return closes(w.Form16); },
-                  [&] { return opens(w.Form38, choose(pace, QStringLiteral("Help > About"))); }});
+             return first({[&] { return closes(w.Form16); },
+                           [&] {
+                             return opens(w.Form38,
+                                          hand.choose(pace, QStringLiteral("Help > About")));
+                           }});
            }},
       {.name = QStringLiteral("back to the patient window"),
        .caption = QStringLiteral("Closing the window: back to the patient window, and round again"),
        .run =
-           [=, &pace] {
+           [=, &pace, &hand] {
              app::Forms &w = forms();
              // The patient window as it opened, on the patient's own
              // section: the next round's examinations step shows them anew.
@@ -572,7 +598,7 @@ std::vector<Step> typicalRoad(Pace &pace) {
                   },
                   [&] {
                     return expect(
-                        pace, click(pace, w.Form1, "CmdPatients"),
+                        pace, hand.press(pace, w.Form1, "CmdPatients"),
                         [&w] { return inFront(w.Form1, "FramePatient"); },
                         QStringLiteral("the patient's section did not show"));
                   }});

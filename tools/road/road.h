@@ -16,6 +16,9 @@
 #include <vector>
 
 class QWidget;
+namespace ui {
+class Form;
+}
 
 namespace road {
 
@@ -89,9 +92,34 @@ struct Step {
   bool follows = false;
 };
 
+// How the road's steps act on the program. Each returns what went wrong, or
+// an empty string; the steps check what follows the same way whatever hand
+// acts.
+class Hand {
+public:
+  virtual ~Hand() = default;
+  // Acts on a control as a click on it does: a button pressed, a box entered.
+  virtual QString press(Pace &pace, const ui::Form &f, const char *name, int index = -1) = 0;
+  // Picks the row of a list box that reads `text`; `twice`, as a double-click on it does.
+  virtual QString pick(Pace &pace, const ui::Form &f, const char *list, const QString &text,
+                       bool twice) = 0;
+  // Chooses an item of the frame's menus; levels are separated by " > "
+  // (captions may hold a slash: "Holidays/UnAvailable Dates").
+  virtual QString choose(Pace &pace, const QString &path) = 0;
+  // Closes a shown window as a person does; a window not shown is left alone.
+  virtual QString close(Pace &pace, ui::Form &f) = 0;
+};
+
+// The mouse: clicks, double-clicks, menus opened by their titles, close boxes.
+Hand &mouse();
+// The keyboard alone (keyboard_hand.cpp): Tab to a control, the space bar on
+// a button, arrows and Enter in a list, F10 and the arrows in the menus,
+// Ctrl+F4 and Alt+F4 to close.
+Hand &keyboard();
+
 // The road, from the splash (shown by the caller) through the promotion
 // window and back to the patient window alone, where a next round starts.
-std::vector<Step> typicalRoad(Pace &pace);
+std::vector<Step> typicalRoad(Pace &pace, Hand &hand = mouse());
 
 // Closes every window but the patient window and its frame, as a user does
 // (with its close box), and any menu left open; the road's start. Returns

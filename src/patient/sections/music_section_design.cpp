@@ -13,7 +13,8 @@ void Form1::designMusicSection() {
            .visible = false});
   // The tempo bar lies over the player's strip; it is drawn in front so it
   // can be reached.
-  hScroll(HScroll1, in, {1215, 330, 435, 195}, {.cursor = QStringLiteral("cursor-tempo")});
+  hScroll(HScroll1, in, {1215, 330, 435, 195},
+          {.cursor = QStringLiteral("cursor-tempo"), .accessibleName = QStringLiteral("Tempo")});
   HScroll1->setRange(1, 20);
   HScroll1->setValue(10);
 
@@ -32,7 +33,7 @@ void Form1::designMusicSection() {
   picture(PictureSongNo, in, {4770, 265, 240, 270}, {.picture = QStringLiteral("song-number")});
   label(LabelSongNo, in, {5030, 310, 225, 210},
         {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});
-  vScroll(VScroll2, in, {5280, 255, 210, 315});
+  vScroll(VScroll2, in, {5280, 255, 210, 315}, {.accessibleName = QStringLiteral("Song Number")});
   label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name"));
   ui::Props duration = fieldLabel("Duration");
   duration.font = ui::Font{QStringLiteral("Times New Roman"), 12, true};
