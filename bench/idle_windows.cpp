@@ -8,6 +8,7 @@
 #include "platform/sound_player.h"
 
 #include "idle_meter.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/random.h"
+#include "testing/doubles.h"
 #include "ui/gradient.h"
 
 #include <QApplication>

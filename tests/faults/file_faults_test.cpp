@@ -8,6 +8,7 @@
 #include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QDirIterator>

@@ -4,6 +4,7 @@
 #include "platform/media_player.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "testing/doubles.h"
 #include "ui/color.h"
 #include "ui/msgbox.h"
 
