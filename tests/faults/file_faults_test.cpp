@@ -5,10 +5,10 @@
 #include "../file_helpers.h"
 #include "../patient/patient_fixture.h"
 #include "platform/audio_engine.h"
-#include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
 #include "testing/doubles.h"
+#include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 // FrameSecretaries: the tune player, its tempo bar and the animated stage.
 #include "patient/patient_window.h"
 #include "patient/sections/section_style.h"
-#include "platform/media_player.h"
+#include "ui/media_player_control.h"
 
 void Form1::designMusicSection() {
   using namespace section_style;
@@ -17,7 +17,7 @@ void Form1::designMusicSection() {
   HScroll1->setRange(1, 20);
   HScroll1->setValue(10);
 
-  MediaPlayer1 = new platform::MediaPlayer;
+  MediaPlayer1 = new ui::MediaPlayerControl;
   MediaPlayer1->widget()->setParent(FrameSecretaries->widget());
   MediaPlayer1->setLeft(90);
   MediaPlayer1->setTop(240);
