@@ -33,8 +33,8 @@ void Form1::designMusicSection() {
   label(LabelSongNo, in, {5030, 310, 225, 210},
         {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});
   vScroll(VScroll2, in, {5280, 255, 210, 315});
-  label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name"));
-  ui::Props duration = fieldLabel("Duration");
+  label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name", kCaption));
+  ui::Props duration = fieldLabel("Duration", kCaption);
   duration.font = ui::Font{QStringLiteral("Times New Roman"), 12, true};
   label(LblPatients, 79, in, {6795, 1350, 3030, 465}, duration);
 
