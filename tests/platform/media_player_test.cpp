@@ -1,4 +1,4 @@
-#include "../support/tune_bytes.h"
+#include "../support/tune_file.h"
 #include "platform/audio_engine.h"
 #include "platform/media_player.h"
 
@@ -26,23 +26,11 @@ namespace {
 
 constexpr int kSecond = AudioEngine::kSampleRate;
 
-class Tune : public ::testing::Test {
+class Tune : public TuneFileTest {
 protected:
-  void SetUp() override {
-    audioEngine().setManualRendering(true);
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath("mm.mid");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testTune());
-  }
-
   static bool silent(const std::vector<float> &mix) {
     return std::all_of(mix.begin(), mix.end(), [](float v) { return v == 0.0f; });
   }
-
-  QTemporaryDir dir;
-  QString path;
 };
 
 } // namespace

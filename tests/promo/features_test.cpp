@@ -2,8 +2,8 @@
 #include "ui/placement.h"
 
 #include "platform/resources.h"
-#include "ui/web_browser.h"
 #include "platform/windows_dir.h"
+#include "ui/web_browser.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The tune player's strip: its buttons, placement, display options and
 // position bar, over the player's own behaviour (tests/platform).
 #include "../support/paint_spy.h"
-#include "../support/tune_bytes.h"
+#include "../support/tune_file.h"
 #include "platform/audio_engine.h"
 #include "ui/media_player_control.h"
 
@@ -24,20 +24,7 @@ namespace {
 
 constexpr int kSecond = platform::AudioEngine::kSampleRate;
 
-class TuneStrip : public ::testing::Test {
-protected:
-  void SetUp() override {
-    audioEngine().setManualRendering(true);
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath("mm.mid");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testTune());
-  }
-
-  QTemporaryDir dir;
-  QString path;
-};
+using TuneStrip = TuneFileTest;
 
 } // namespace
 
