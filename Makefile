@@ -6,7 +6,7 @@ BENCH := build/bench
 PACKAGE := build/package
 SCREEN := 1280x1024x24
 
-.PHONY: run test bench package setup build-release build-test format
+.PHONY: run test bench package setup build-release build-test build-bench format check-format check-tidy
 
 setup:
 	@bash scripts/setup
@@ -28,8 +28,10 @@ run: build-release
 	    'openbox >/dev/null 2>&1 & sleep 1; exec $(RELEASE)/clinova-road build/screenshots'; \
 	fi
 
+# TEST_FLAGS adds CMake options to the test build (CI builds the benchmarks
+# there too: -DCLINOVA_BENCH=ON).
 build-test: setup
-	cmake -S . -B $(TESTS) -DCMAKE_BUILD_TYPE=Debug -DCLINOVA_SANITIZE=ON
+	cmake -S . -B $(TESTS) -DCMAKE_BUILD_TYPE=Debug -DCLINOVA_SANITIZE=ON $(TEST_FLAGS)
 	cmake --build $(TESTS) -j$(JOBS)
 
 test: build-test
@@ -39,16 +41,28 @@ test: build-test
 # A Release build with Debian's hardening flags, packaged by CPack into
 # $(PACKAGE)/clinova_<version>_<arch>.deb.
 package: setup
-	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF \
+	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF -DCLINOVA_WERROR=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE) -j$(JOBS)
 	cd $(PACKAGE) && cpack -G DEB
 
-bench: setup
+build-bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DCLINOVA_TESTS=OFF -DCLINOVA_BENCH=ON
 	cmake --build $(BENCH) -j$(JOBS)
+
+bench: build-bench
 	bash bench/run.sh $(BENCH)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+check-format:
+	@bash scripts/check-format
+
+# clang-tidy (.clang-tidy) over the program's, tools' and tests' sources of a
+# configured build (TIDY_BUILD, default the test build); about a quarter of an
+# hour on two cores, so CI leaves it out.
+TIDY_BUILD ?= $(TESTS)
+check-tidy:
+	@bash scripts/check-tidy $(TIDY_BUILD)

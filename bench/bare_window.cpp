@@ -1,8 +1,8 @@
 // The yardstick for start-up time and memory: a bare Qt window of the splash's
 // client size (3930 x 5130 twips), centred, showing two lines of text (the
 // least any Qt program that draws text pays: fonts found, loaded and shaped),
-// that ends the process as soon as it has painted once, the way the program
-// does with CLINOVA_EXIT_AFTER_FIRST_PAINT set. Prints nothing.
+// that ends the process as soon as it has painted once, the way
+// clinova_startup does. Prints nothing.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>

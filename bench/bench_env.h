@@ -1,9 +1,7 @@
 #pragma once
 // The test doubles bench_main() installs, for benchmarks that steer them,
 // and what the memory benchmarks read.
-namespace platform {
-class ManualClock;
-}
+#include "testing/doubles.h"
 
 namespace bench {
 

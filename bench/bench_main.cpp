@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
+#include "testing/doubles.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/font.h"

@@ -4,10 +4,11 @@
 // commands do, then measures as bench/idle_meter.h says.
 #include "app/forms.h"
 #include "app/look.h"
-#include "platform/media_player.h"
 #include "platform/sound_player.h"
+#include "ui/media_player_control.h"
 
 #include "idle_meter.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 

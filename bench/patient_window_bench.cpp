@@ -5,9 +5,10 @@
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
-#include "platform/media_player.h"
 #include "platform/random.h"
+#include "testing/doubles.h"
 #include "ui/gradient.h"
+#include "ui/media_player_control.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

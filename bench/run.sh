@@ -38,13 +38,13 @@ verdict() { awk -v r="$1" -v lim="$2" 'BEGIN { if (r == "n/a") print "n/a"; else
 # Runs in the display environment it is started in; $1 names that environment.
 startup() {
   local label=$1 build=$2
-  local real="$build/clinova" bare="$build/bench/bare_window"
+  local real="$build/bench/clinova_startup" bare="$build/bench/bare_window"
   timer=""
   [ -x /usr/bin/time ] && timer=/usr/bin/time
   rss_file=$(mktemp)
   local tr=() tb=() mr=() mb=() failed=0 i t
   # One untimed run each warms the disk cache and fontconfig's.
-  CLINOVA_EXIT_AFTER_FIRST_PAINT=1 one_run "$real" >/dev/null || failed=1
+  one_run "$real" >/dev/null || failed=1
   one_run "$bare" >/dev/null || true
   for ((i = 0; i < runs; i++)); do
     # Alternate the two so a slow spell of the machine hits both alike.
@@ -52,7 +52,7 @@ startup() {
       tb+=("$t")
       [ -n "$timer" ] && mb+=("$(tail -1 "$rss_file")")
     fi
-    if t=$(CLINOVA_EXIT_AFTER_FIRST_PAINT=1 one_run "$real"); then
+    if t=$(one_run "$real"); then
       tr+=("$t")
       [ -n "$timer" ] && mr+=("$(tail -1 "$rss_file")")
     else
@@ -77,7 +77,7 @@ startup() {
   [ -z "$timer" ] && echo "(peak RSS needs /usr/bin/time: apt-get install time)"
   if [ "$failed" = 1 ]; then
     echo "note: clinova did not exit after its first paint in some runs" \
-      "(CLINOVA_EXIT_AFTER_FIRST_PAINT); those runs are left out"
+      "(bench/clinova_startup); those runs are left out"
   fi
   echo
 }
@@ -90,7 +90,7 @@ fi
 
 build=$(cd "${1:-$here/../build/bench}" && pwd)
 for exe in "$build/bench/bench_paint" "$build/bench/bare_window" "$build/bench/bare_animation" \
-  "$build/bench/idle_windows" "$build/bench/tune_cost" "$build/clinova"; do
+  "$build/bench/idle_windows" "$build/bench/tune_cost" "$build/bench/clinova_startup"; do
   [ -x "$exe" ] || { echo "run.sh: $exe is missing; build with -DCLINOVA_BENCH=ON" >&2; exit 1; }
 done
 if grep -q '^CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then :; else

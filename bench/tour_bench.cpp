@@ -14,6 +14,7 @@
 #include "platform/shell.h"
 #include "road/stepped_pace.h"
 #include "road/tour.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "road/tour.h"
 
 #include "idle_meter.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 

@@ -16,7 +16,7 @@
 
 #include "idle_meter.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -24,9 +24,8 @@
 #include <thread>
 
 int main(int argc, char **argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // the player's strip is never shown
-  QApplication app(argc, argv);
+  // The player draws nothing: no display, no widgets.
+  QCoreApplication app(argc, argv);
   platform::AudioEngine &engine = platform::audioEngine();
   engine.setManualRendering(true);
 

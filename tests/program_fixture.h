@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

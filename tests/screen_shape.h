@@ -3,6 +3,7 @@
 // the window states once per shape, each on an offscreen screen of that shape
 // (tests/screens/), and the program then reads the real screen.
 #include "platform/screen.h"
+#include "testing/doubles.h"
 
 #include <QString>
 #include <memory>

@@ -19,9 +19,9 @@ Forms &forms() {
 
 std::vector<ui::Form *> allForms() {
   Forms &f = forms();
-  // Keep in step with the members of Forms.
-  return {&f.MDIForm1, &f.Form1,  &f.Form3,  &f.Form4,  &f.Form5,  &f.Form7,  &f.Form8, &f.Form10,
-          &f.Form16,   &f.Form21, &f.Form26, &f.Form29, &f.Form32, &f.Form33, &f.Form38};
+#define CLINOVA_WINDOW_ADDRESS(name) &f.name,
+  return {CLINOVA_WINDOWS(CLINOVA_WINDOW_ADDRESS)};
+#undef CLINOVA_WINDOW_ADDRESS
 }
 
 void resetForms() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 // One object per window class for the life of the program.
 
 #include "app/frame_window.h"
@@ -21,22 +20,30 @@
 
 namespace app {
 
+// Every window class, the frame first: the one list that Forms and allForms()
+// are made from, so a window added here is in both (and so in the tests that
+// go through every window).
+#define CLINOVA_WINDOWS(X)                                                                         \
+  X(MDIForm1)                                                                                      \
+  X(Form1)                                                                                         \
+  X(Form3)                                                                                         \
+  X(Form4)                                                                                         \
+  X(Form5)                                                                                         \
+  X(Form7)                                                                                         \
+  X(Form8)                                                                                         \
+  X(Form10)                                                                                        \
+  X(Form16)                                                                                        \
+  X(Form21)                                                                                        \
+  X(Form26)                                                                                        \
+  X(Form29)                                                                                        \
+  X(Form32)                                                                                        \
+  X(Form33)                                                                                        \
+  X(Form38)
+
 struct Forms {
-  ::MDIForm1 MDIForm1;
-  ::Form1 Form1;
-  ::Form3 Form3;
-  ::Form4 Form4;
-  ::Form5 Form5;
-  ::Form7 Form7;
-  ::Form8 Form8;
-  ::Form10 Form10;
-  ::Form16 Form16;
-  ::Form21 Form21;
-  ::Form26 Form26;
-  ::Form29 Form29;
-  ::Form32 Form32;
-  ::Form33 Form33;
-  ::Form38 Form38;
+#define CLINOVA_WINDOW_MEMBER(name) ::name name;
+  CLINOVA_WINDOWS(CLINOVA_WINDOW_MEMBER)
+#undef CLINOVA_WINDOW_MEMBER
 };
 
 Forms &forms();

@@ -1,8 +1,8 @@
 #pragma once
 // The looks the clinical windows share.
-#include "patient/sections/section_style.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/looks.h"
 
 #include <QWidget>
 
@@ -10,23 +10,14 @@ namespace clinical_style {
 
 inline const QColor kDarkGrey = QColor(64, 64, 64);
 
-// A field caption: Arial 8.25 bold.
-inline ui::Props fieldLabel(const char *caption) {
-  return {.caption = QString::fromLatin1(caption), .font = ui::arialBold(), .transparent = true};
-}
-
-// A box of the form: navy text on white.
-inline ui::Props dataBox(int maxLength = 0) {
-  return {.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .maxLength = maxLength};
-}
-
-// The patient window's free-text boxes.
-using section_style::memoBox;
+using looks::dataBox;
+using looks::fieldLabel;
+using looks::memoBox;
 
 // A picture-only button on the window's own background: only a button with a
 // handler of its own shows the hand.
 inline ui::Props pictureButton(const char *picture, const char *tip, bool acts = false) {
-  return section_style::pictureButton(picture, tip, acts, ui::buttonFace());
+  return looks::pictureButton(picture, tip, acts, ui::buttonFace());
 }
 
 // The lettered OK / Cancel / printer buttons: a dark plate with light words,

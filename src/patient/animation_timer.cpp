@@ -3,10 +3,10 @@
 #include "patient/patient_window.h"
 
 #include "platform/clock.h"
-#include "platform/media_player.h"
 #include "platform/random.h"
 #include "ui/color.h"
 #include "ui/gradient.h"
+#include "ui/media_player_control.h"
 
 void Form1::Timer1_Timer() {
   const float now = platform::clock().secondsSinceMidnight();

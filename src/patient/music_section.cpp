@@ -2,10 +2,10 @@
 // the stop rule and the painted logo.
 #include "patient/patient_window.h"
 
-#include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
 #include "ui/color.h"
+#include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "platform/clock.h"
-#include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
 #include "ui/gradient.h"
+#include "ui/media_player_control.h"
 
 Form1::~Form1() { delete MediaPlayer1; }
 

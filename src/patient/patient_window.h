@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <vector>
 
-namespace platform {
-class MediaPlayer;
+namespace ui {
+class MediaPlayerControl;
 }
 
 class Form1 : public ui::MdiChildForm, public RecordBar {
@@ -123,7 +123,7 @@ public:
   // ---- FrameSecretaries: the waiting-time music
   QVariant ActiveFrameName;
   ui::Ref<ui::PictureBox> PictureGradient{"PictureGradient"};
-  platform::MediaPlayer *MediaPlayer1 = nullptr; // lives while the window is loaded
+  ui::MediaPlayerControl *MediaPlayer1 = nullptr; // lives while the window is loaded
   ui::Ref<ui::ScrollBar> HScroll1{"HScroll1"};
   ui::Ref<ui::CheckBox> PPlayMusicWhileWorking{"PPlayMusicWhileWorking"};
   ui::Ref<ui::PictureBox> PictureSongNo{"PictureSongNo"};

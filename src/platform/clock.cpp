@@ -47,12 +47,6 @@ QString SystemClock::shortDate() const {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-void ManualClock::advance(float seconds) {
-  seconds_ += seconds;
-  while (seconds_ >= 86400.0f)
-    seconds_ -= 86400.0f;
-}
-
 Clock &clock() { return ClockSeam::get(); }
 void setClock(std::unique_ptr<Clock> c) { ClockSeam::set(std::move(c)); }
 

@@ -35,20 +35,6 @@ private:
   mutable qint64 offsetCheckedAt_ = std::numeric_limits<qint64>::min() / 2;
 };
 
-// Test double: time moves only when told to.
-class ManualClock : public Clock {
-public:
-  float secondsSinceMidnight() const override { return seconds_; }
-  QString shortDate() const override { return date_; }
-  void set(float seconds) { seconds_ = seconds; }
-  void advance(float seconds);
-  void setDate(const QString &date) { date_ = date; }
-
-private:
-  float seconds_ = 36000.0f;
-  QString date_ = QStringLiteral("03/04/2004");
-};
-
 Clock &clock();
 void setClock(std::unique_ptr<Clock> c);
 

@@ -3,17 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QThread>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -36,156 +26,16 @@ void silenceSynthLog(const audio::FluidApi &fluid) {
   (void)done;
 }
 
-QString clockText(double seconds) {
-  const int s = static_cast<int>(seconds);
-  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-int toPixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-// The position bar's value follows the tune at every refresh, but its handle
-// moves a pixel only every half second or so. Repainting the whole bar each
-// time also repainted the frame and the tempo bar around it (the bar is not
-// opaque); it now repaints only from where the handle was to where it is, and
-// nothing while the handle stays where it is.
-class PositionBar : public QSlider {
-public:
-  using QSlider::QSlider;
-
-  // The first value above the present one at which the handle stands on
-  // another pixel; maximum() + 1 when there is none.
-  int nextValueThatMovesTheHandle() const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const auto handleAt = [&](int v) { return partAt(option, QStyle::SC_SliderHandle, v).left(); };
-    const int at = handleAt(value());
-    int next = value() + 1;
-    while (next <= maximum() && handleAt(next) == at)
-      ++next;
-    return next;
-  }
-
-protected:
-  void sliderChange(SliderChange change) override {
-    if (change != SliderValueChange || shown_.isNull()) {
-      QSlider::sliderChange(change);
-      return;
-    }
-    const Parts now = parts();
-    if (now.handle == shown_.handle && now.groove == shown_.groove)
-      return;
-    // The groove is coloured up to the handle: what changes lies between the
-    // two places of the handle, offset by the groove's own start.
-    const int left = std::min(shown_.handle.left(), now.handle.left());
-    const int right =
-        std::max({shown_.handle.right(), now.handle.right(),
-                  now.groove.left() + std::max(shown_.handle.left(), now.handle.left()) + 1});
-    update(QRect(QPoint(left - 1, 0), QPoint(right + 1, height() - 1)));
-  }
-  void paintEvent(QPaintEvent *e) override {
-    if (!paintFromLayers())
-      QSlider::paintEvent(e);
-    shown_ = parts();
-  }
-  void resizeEvent(QResizeEvent *e) override {
-    shown_ = {};
-    QSlider::resizeEvent(e);
-  }
-  void changeEvent(QEvent *e) override {
-    shown_ = {}; // style, palette, state: the next change repaints all of the bar
-    QSlider::changeEvent(e);
-  }
-
-private:
-  struct Parts {
-    QRect handle, groove;
-    bool isNull() const { return handle.isNull(); }
-  };
-  Parts parts() const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return {partAt(option, QStyle::SC_SliderHandle, sliderPosition()),
-            partAt(option, QStyle::SC_SliderGroove, sliderPosition())};
-  }
-  // Where the style puts a part of the bar with its handle at `value`.
-  QRect partAt(QStyleOptionSlider option, QStyle::SubControl part, int value) const {
-    option.sliderPosition = option.sliderValue = value;
-    return style()->subControlRect(QStyle::CC_Slider, &option, part, this);
-  }
-  Parts shown_;
-
-  // The style draws the bar afresh at every paint (its own cache of pictures
-  // is off in this program): a groove, the groove coloured up to the handle,
-  // the handle; anti-aliased rounded shapes that cost a millisecond where the
-  // handle moved a pixel. The three are drawn once per look instead and put
-  // together at each paint: the empty groove from the handle on, the full one
-  // before it, the handle where it stands. Only for the plain bar of the
-  // program's style; pressed, focused or other bars are drawn by the style.
-  bool paintFromLayers() {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
-        orientation() != Qt::Horizontal || invertedAppearance() || tickPosition() != NoTicks ||
-        isSliderDown() || (option.state & QStyle::State_HasFocus) ||
-        option.activeSubControls != QStyle::SC_None)
-      return false;
-    const Look look{size(),       devicePixelRatioF(), palette().cacheKey(),
-                    option.state, minimum(),           maximum()};
-    if (look != look_) {
-      look_ = look;
-      emptyGroove_ = layer(option, QStyle::SC_SliderGroove, minimum());
-      fullGroove_ = layer(option, QStyle::SC_SliderGroove, maximum());
-      handle_ = layer(option, QStyle::SC_SliderHandle, minimum());
-    }
-    const Parts now = parts();
-    const int handleLeft = now.handle.left();
-    const int shift = handleLeft - partAt(option, QStyle::SC_SliderHandle, minimum()).left();
-    // The style colours the groove up to and including the handle's first column.
-    const int split = now.groove.left() + handleLeft + 1;
-    QPainter p(this);
-    p.setClipRect(QRect(0, 0, split, height()));
-    p.drawPixmap(0, 0, fullGroove_);
-    p.setClipRect(QRect(split, 0, width() - split, height()));
-    p.drawPixmap(0, 0, emptyGroove_);
-    p.setClipping(false);
-    p.drawPixmap(shift, 0, handle_);
-    return true;
-  }
-  QPixmap layer(QStyleOptionSlider option, QStyle::SubControls part, int value) const {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pm(size() * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    option.subControls = part;
-    option.sliderPosition = option.sliderValue = value;
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &p, this);
-    return pm;
-  }
-  struct Look {
-    QSize size;
-    qreal ratio = 0;
-    qint64 palette = 0;
-    QStyle::State state;
-    int minimum = 0, maximum = 0;
-    bool operator==(const Look &) const = default;
-  };
-  Look look_;
-  QPixmap emptyGroove_, fullGroove_, handle_;
-};
-
 } // namespace
 
 MediaPlayer::MediaPlayer(QObject *parent, AudioEngine &engine)
     : QObject(parent), engine_(engine), soundFontPath_(defaultSoundFontPath()) {
-  buildStrip();
   engine_.addChannel(this);
 }
 
 MediaPlayer::~MediaPlayer() {
   engine_.removeChannel(this); // from here on the audio thread never calls us
   closeSynth();
-  delete strip_.data();
 }
 
 QString MediaPlayer::defaultSoundFontPath() {
@@ -322,39 +172,6 @@ bool MediaPlayer::audible() const {
   return synth_ != nullptr;
 }
 
-void MediaPlayer::setLeft(double twips) {
-  left_ = twips;
-  placeStrip();
-}
-void MediaPlayer::setTop(double twips) {
-  top_ = twips;
-  placeStrip();
-}
-void MediaPlayer::setWidth(double twips) {
-  width_ = twips;
-  placeStrip();
-}
-void MediaPlayer::setHeight(double twips) {
-  height_ = twips;
-  placeStrip();
-}
-
-void MediaPlayer::setShowDisplay(bool on) {
-  showDisplay_ = on;
-  applyOptions();
-}
-void MediaPlayer::setShowStatusBar(bool on) {
-  showStatusBar_ = on;
-  applyOptions();
-}
-void MediaPlayer::setShowAudioControls(bool on) {
-  showAudioControls_ = on;
-  applyOptions();
-}
-void MediaPlayer::setDisplaySize(int size) { displaySize_ = size; }
-
-QWidget *MediaPlayer::widget() const { return strip_.data(); }
-
 // --- audio thread ---------------------------------------------------------
 
 bool MediaPlayer::active() const {
@@ -477,6 +294,13 @@ void MediaPlayer::deliverPending() {
     announce(c);
 }
 
+void MediaPlayer::refreshStrip() { emit changed(); }
+
+void MediaPlayer::setVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  volume_ = volume;
+}
+
 bool MediaPlayer::openSynth() {
   if (synthTried_)
     return audible();
@@ -525,146 +349,6 @@ void MediaPlayer::closeSynth() {
   if (settings_)
     fluid_->delete_fluid_settings(settings_);
   settings_ = nullptr;
-}
-
-void MediaPlayer::buildStrip() {
-  auto *strip = new QWidget;
-  strip->setObjectName(QStringLiteral("MediaPlayerStrip"));
-  strip->setAccessibleName(tr("Media player"));
-  // Opaque, in the face colour it inherits from where it is placed: the
-  // position bar and the clock line change while the tune plays, and a
-  // see-through strip would have every such change repaint the frame beneath.
-  strip->setAutoFillBackground(true);
-  strip_ = strip;
-
-  auto button = [strip](QStyle::StandardPixmap icon, const QString &name) {
-    auto *b = new QToolButton(strip);
-    b->setIcon(strip->style()->standardIcon(icon));
-    b->setToolTip(name);
-    b->setAccessibleName(name);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-  };
-  playButton_ = button(QStyle::SP_MediaPlay, tr("Play"));
-  pauseButton_ = button(QStyle::SP_MediaPause, tr("Pause"));
-  stopButton_ = button(QStyle::SP_MediaStop, tr("Stop"));
-  connect(playButton_, &QToolButton::clicked, this, &MediaPlayer::play);
-  connect(pauseButton_, &QToolButton::clicked, this, &MediaPlayer::pause);
-  connect(stopButton_, &QToolButton::clicked, this, &MediaPlayer::stop);
-
-  positionBar_ = new PositionBar(Qt::Horizontal, strip);
-  positionBar_->setRange(0, 1000);
-  positionBar_->setAccessibleName(tr("Position"));
-  auto seekToBar = [this] {
-    setCurrentPosition(duration() * positionBar_->sliderPosition() / positionBar_->maximum());
-  };
-  connect(positionBar_, &QSlider::sliderReleased, this, seekToBar);
-  connect(positionBar_, &QSlider::actionTriggered, this, [this, seekToBar](int action) {
-    if (action != QAbstractSlider::SliderMove)
-      QTimer::singleShot(0, this, seekToBar); // the slider moves after this signal
-  });
-
-  volumeBar_ = new QSlider(Qt::Horizontal, strip);
-  volumeBar_->setRange(0, 100);
-  volumeBar_->setValue(100);
-  volumeBar_->setMaximumWidth(60);
-  volumeBar_->setAccessibleName(tr("Volume"));
-  connect(volumeBar_, &QSlider::valueChanged, this, [this](int v) {
-    std::lock_guard lock(mutex_);
-    volume_ = static_cast<float>(v) / 100.0f;
-  });
-
-  displayLine_ = new QLabel(strip);
-  statusLine_ = new QLabel(strip);
-
-  auto *controls = new QHBoxLayout;
-  controls->setContentsMargins(0, 0, 0, 0);
-  controls->setSpacing(1);
-  controls->addWidget(playButton_);
-  controls->addWidget(pauseButton_);
-  controls->addWidget(stopButton_);
-  controls->addWidget(positionBar_, 1);
-  controls->addWidget(volumeBar_);
-  auto *column = new QVBoxLayout(strip);
-  column->setContentsMargins(2, 1, 2, 1);
-  column->setSpacing(0);
-  column->addLayout(controls);
-  column->addWidget(displayLine_);
-  column->addWidget(statusLine_);
-
-  refreshTimer_ = new QTimer(this);
-  refreshTimer_->setSingleShot(true);
-  connect(refreshTimer_, &QTimer::timeout, this, &MediaPlayer::refreshStrip);
-
-  applyOptions();
-  placeStrip();
-  refreshStrip();
-}
-
-void MediaPlayer::placeStrip() {
-  if (strip_)
-    strip_->setGeometry(toPixels(left_), toPixels(top_), toPixels(width_), toPixels(height_));
-}
-
-void MediaPlayer::applyOptions() {
-  if (!strip_)
-    return;
-  displayLine_->setVisible(showDisplay_);
-  statusLine_->setVisible(showStatusBar_);
-  volumeBar_->setVisible(showAudioControls_);
-  if (refreshTimer_)
-    refreshStrip(); // a line that appears shows what it says now
-}
-
-void MediaPlayer::refreshStrip() {
-  const int state = playState();
-  const double position = currentPosition();
-  const double length = duration();
-  if (strip_) {
-    playButton_->setEnabled(length > 0 && state != Playing);
-    pauseButton_->setEnabled(state == Playing);
-    stopButton_->setEnabled(state != Stopped);
-    if (!positionBar_->isSliderDown())
-      positionBar_->setValue(length > 0 ? static_cast<int>(position / length * 1000) : 0);
-    // The two lines are written while they show (applyOptions() writes them
-    // when they appear).
-    if (displayLine_->isVisibleTo(strip_))
-      displayLine_->setText(fileName_.isEmpty() ? QString()
-                                                : QStringLiteral("%1  %2 / %3")
-                                                      .arg(QFileInfo(fileName_).fileName(),
-                                                           clockText(position), clockText(length)));
-    if (statusLine_->isVisibleTo(strip_))
-      statusLine_->setText(state == Playing  ? tr("Playing")
-                           : state == Paused ? tr("Paused")
-                                             : tr("Stopped"));
-  }
-  if (state == Playing)
-    refreshTimer_->start(msUntilTheStripChanges(position, length));
-  else
-    refreshTimer_->stop();
-}
-
-int MediaPlayer::msUntilTheStripChanges(double position, double length) const {
-  // While the tune plays, the strip changes when the position bar's handle
-  // moves a pixel (every half second or so at normal speed) and, when the
-  // display line shows, when its clock turns a second. The strip is refreshed
-  // then, rather than four times a second whether anything moved or not; never
-  // more often than that, and at least once a second.
-  double seconds = 1.0; // of the tune
-  if (strip_ && positionBar_->isVisible() && length > 0 && !positionBar_->isSliderDown()) {
-    const auto *bar = static_cast<const PositionBar *>(positionBar_);
-    const int next = bar->nextValueThatMovesTheHandle();
-    if (next <= bar->maximum())
-      seconds = std::min(seconds, next * length / bar->maximum() - position);
-  }
-  if (strip_ && displayLine_->isVisible())
-    seconds = std::min(seconds, std::floor(position) + 1 - position);
-  // The engine moves the position a device block at a time: wait one more
-  // block, so the refresh finds the mark passed.
-  const double blockMs = 1000.0 * engine_.deviceFrames() / AudioEngine::kSampleRate;
-  const double ms = 1000.0 * std::max(seconds, 0.0) / rate() + blockMs;
-  return static_cast<int>(std::clamp(std::ceil(ms), 250.0, 1000.0));
 }
 
 } // namespace platform

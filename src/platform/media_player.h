@@ -3,18 +3,12 @@
 #include "platform/midi_timing.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class QLabel;
-class QSlider;
-class QTimer;
-class QToolButton;
-class QWidget;
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
@@ -30,9 +24,8 @@ struct FluidApi;
 // renders, so positions are exact under manual rendering. Without a soundfont
 // or an audio device it is silent but keeps time and state all the same.
 //
-// Its visible part is a strip (widget()) with play, pause and stop buttons, a
-// position bar and, as display options allow, a volume bar, a display line
-// and a status line. The caller puts the strip into a parent widget.
+// It draws nothing: its strip of buttons and bars is a control of the forms
+// layer (ui::MediaPlayerControl), which follows changed().
 class MediaPlayer : public QObject, private AudioChannel {
   Q_OBJECT
 public:
@@ -67,38 +60,16 @@ public:
   // Whether the synthesizer has a soundfont, i.e. whether the tune is audible.
   bool audible() const;
 
-  // Placement of the strip in its parent, in twips.
-  double left() const { return left_; }
-  double top() const { return top_; }
-  double width() const { return width_; }
-  double height() const { return height_; }
-  void setLeft(double twips);
-  void setTop(double twips);
-  void setWidth(double twips);
-  void setHeight(double twips);
+  // 0 silent to 1 full; heard with the next device block.
+  void setVolume(float volume);
 
-  // Display options: a line with the tune's name and time, a status line, and
-  // the volume bar. The display size 0 keeps the strip at its placement; the
-  // other sizes are accepted and kept but change nothing.
-  bool showDisplay() const { return showDisplay_; }
-  bool showStatusBar() const { return showStatusBar_; }
-  bool showAudioControls() const { return showAudioControls_; }
-  int displaySize() const { return displaySize_; }
-  void setShowDisplay(bool on);
-  void setShowStatusBar(bool on);
-  void setShowAudioControls(bool on);
-  void setDisplaySize(int size);
-
-  QWidget *widget() const;
-
-  // The strip's parts, for tests and accessibility checks.
-  QToolButton *playButton() const { return playButton_; }
-  QToolButton *pauseButton() const { return pauseButton_; }
-  QToolButton *stopButton() const { return stopButton_; }
-  QSlider *positionBar() const { return positionBar_; }
+  const AudioEngine &engine() const { return engine_; }
 
 signals:
   void playStateChange(int oldState, int newState);
+  // What a view of the player shows (state, position, rate) may have
+  // changed.
+  void changed();
 
 private:
   struct Tune {
@@ -110,11 +81,8 @@ private:
   bool active() const override;
   void afterRender() override;
 
-  void buildStrip();
-  void placeStrip();
+  // Tells the strip that what it shows may have changed: emits changed().
   void refreshStrip();
-  int msUntilTheStripChanges(double position, double length) const;
-  void applyOptions();
   bool openSynth();
   void closeSynth();
   // Both with mutex_ held.
@@ -152,19 +120,6 @@ private:
   std::vector<std::pair<int, int>> pending_;
 
   bool synthTried_ = false;
-  double left_ = 0, top_ = 0, width_ = 4275, height_ = 390;
-  bool showDisplay_ = true, showStatusBar_ = true, showAudioControls_ = true;
-  int displaySize_ = 0;
-
-  QPointer<QWidget> strip_;
-  QToolButton *playButton_ = nullptr;
-  QToolButton *pauseButton_ = nullptr;
-  QToolButton *stopButton_ = nullptr;
-  QSlider *positionBar_ = nullptr;
-  QSlider *volumeBar_ = nullptr;
-  QLabel *displayLine_ = nullptr;
-  QLabel *statusLine_ = nullptr;
-  QTimer *refreshTimer_ = nullptr;
 };
 
 } // namespace platform

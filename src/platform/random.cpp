@@ -10,14 +10,6 @@ float SequenceRandom::next() {
   return static_cast<float>(state_) / 16777216.0f;
 }
 
-float ScriptedRandom::next() {
-  if (values_.empty())
-    return 0.5f;
-  const float v = values_.front();
-  values_.pop_front();
-  return v;
-}
-
 Random &random() { return RandomSeam::get(); }
 void setRandom(std::unique_ptr<Random> r) { RandomSeam::set(std::move(r)); }
 

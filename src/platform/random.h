@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 namespace platform {
@@ -20,16 +19,6 @@ public:
 
 private:
   std::uint32_t state_ = 0x50000;
-};
-
-// Test double: hands out scripted values, then 0.5.
-class ScriptedRandom : public Random {
-public:
-  void push(float v) { values_.push_back(v); }
-  float next() override;
-
-private:
-  std::deque<float> values_;
 };
 
 Random &random();

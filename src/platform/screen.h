@@ -21,17 +21,6 @@ public:
   double availableHeightTwips() const override;
 };
 
-class FixedScreen : public Screen {
-public:
-  FixedScreen(double w, double h) : w_(w), h_(h) {}
-  double widthTwips() const override { return w_; }
-  double heightTwips() const override { return h_; }
-  void setWidth(double w) { w_ = w; }
-
-private:
-  double w_, h_;
-};
-
 Screen &screen();
 void setScreen(std::unique_ptr<Screen> s);
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -40,19 +38,6 @@ public:
 class DesktopShell : public Shell {
 public:
   ShellOutcome execute(const ShellRequest &request) override;
-};
-
-// Test double: remembers every request and answers with `outcome`.
-class RecordingShell : public Shell {
-public:
-  ShellOutcome execute(const ShellRequest &request) override {
-    requests.push_back(request);
-    opened.append(request.file);
-    return outcome;
-  }
-  std::vector<ShellRequest> requests;
-  QStringList opened;
-  ShellOutcome outcome = ShellOutcome::Started;
 };
 
 // True for the addresses the desktop opens itself rather than as a program.

@@ -14,24 +14,6 @@ public:
   virtual void stop() = 0;
 };
 
-class SilentSoundPlayer : public SoundPlayer {
-public:
-  void play(const QByteArray &) override {}
-  void stop() override {}
-};
-
-// Test double: remembers what it was asked to play.
-class RecordingSoundPlayer : public SoundPlayer {
-public:
-  void play(const QByteArray &wave) override {
-    last = wave;
-    ++plays;
-  }
-  void stop() override { last.clear(); }
-  QByteArray last;
-  int plays = 0;
-};
-
 SoundPlayer &soundPlayer();
 void setSoundPlayer(std::unique_ptr<SoundPlayer> p);
 

@@ -69,16 +69,6 @@ bool DiskWriter::write(QFileDevice &file, const QByteArray &bytes, QString &reas
   return false;
 }
 
-bool FullDiskWriter::write(QFileDevice &file, const QByteArray &bytes, QString &reason) {
-  ++attempts;
-  if (bytes.size() <= room_)
-    return DiskWriter().write(file, bytes, reason);
-  file.write(bytes.left(room_));
-  file.flush();
-  reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-  return false;
-}
-
 using WriterSeam = Seam<FileWriter, DiskWriter>;
 FileWriter &fileWriter() { return WriterSeam::get(); }
 void setFileWriter(std::unique_ptr<FileWriter> w) { WriterSeam::set(std::move(w)); }

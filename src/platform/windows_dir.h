@@ -38,18 +38,6 @@ public:
   bool write(QFileDevice &file, const QByteArray &bytes, QString &reason) override;
 };
 
-// Test double: writes the first `room` bytes of each file, then reports the
-// disk full.
-class FullDiskWriter : public FileWriter {
-public:
-  explicit FullDiskWriter(qint64 room) : room_(room) {}
-  bool write(QFileDevice &file, const QByteArray &bytes, QString &reason) override;
-  int attempts = 0;
-
-private:
-  qint64 room_;
-};
-
 FileWriter &fileWriter();
 void setFileWriter(std::unique_ptr<FileWriter> w);
 

@@ -3,9 +3,9 @@
 #include "promo/features_window.h"
 
 #include "platform/resources.h"
-#include "platform/web_browser.h"
 #include "platform/windows_dir.h"
 #include "ui/msgbox.h"
+#include "ui/web_browser.h"
 
 void Form16::show() {
   const bool fresh = !isLoaded();

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/web_browser.h"
 #include "ui/form.h"
+#include "ui/web_browser.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ public:
   Form16() : Form(QStringLiteral("Form16")) {}
 
   // Lives while the window is loaded.
-  QPointer<platform::WebBrowser> WebBrowser1;
+  QPointer<ui::WebBrowser> WebBrowser1;
 
   // A page that could not be written keeps the window from opening.
   void show() override;

@@ -1,6 +1,6 @@
 #include "promo/features_window.h"
 
-#include "platform/web_browser.h"
+#include "ui/web_browser.h"
 
 ui::WindowProps Form16::windowProps() const {
   return {.caption = QStringLiteral(" Clinova Features"),
@@ -10,7 +10,7 @@ ui::WindowProps Form16::windowProps() const {
 }
 
 void Form16::design() {
-  WebBrowser1 = new platform::WebBrowser(client());
+  WebBrowser1 = new ui::WebBrowser(client());
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
   WebBrowser1->setGeometry(ui::px(60), ui::px(45), ui::px(8175), ui::px(8010));
   WebBrowser1->setAccessibleName(QStringLiteral("Clinova Features"));

@@ -91,12 +91,12 @@ void Form5::design() {
 
   // Grid header; the strip runs past the window's right edge.
   ui::PictureBox &header = picture(Picture2, 0, nullptr, {15, 1215, 10590, 285});
-  label(Label1, 1, &header, {120, 15, 1260, 225}, gridHeading("First Name"));
-  label(Label1, 6, &header, {1800, 15, 945, 225}, gridHeading("Last Name"));
-  label(Label1, 2, &header, {3600, 0, 825, 225}, gridHeading("Phone"));
-  label(Label1, 5, &header, {5280, 15, 540, 225}, gridHeading("Date"));
-  label(Label1, 4, &header, {6480, 15, 540, 225}, gridHeading("Time"));
-  label(Label1, 3, &header, {8040, 15, 780, 225}, gridHeading("Purpose"));
+  label(Label1, 1, &header, {120, 15, 1260, 225}, looks::columnHeading("First Name"));
+  label(Label1, 6, &header, {1800, 15, 945, 225}, looks::columnHeading("Last Name"));
+  label(Label1, 2, &header, {3600, 0, 825, 225}, looks::columnHeading("Phone"));
+  label(Label1, 5, &header, {5280, 15, 540, 225}, looks::columnHeading("Date"));
+  label(Label1, 4, &header, {6480, 15, 540, 225}, looks::columnHeading("Time"));
+  label(Label1, 3, &header, {8040, 15, 780, 225}, looks::columnHeading("Purpose"));
 
   // Grid body with the two sample appointments.
   ui::PictureBox &body =
@@ -123,7 +123,7 @@ void Form5::design() {
   const double rowTop[2] = {30, 270};
   for (int r = 0; r < 2; ++r)
     for (const Cell &c : rows[r])
-      label(Label2, c.index, &body, {c.left, rowTop[r], c.width, 255}, gridCell(c.caption));
+      label(Label2, c.index, &body, {c.left, rowTop[r], c.width, 255}, looks::listCell(c.caption));
   line(Line6, 0, &body, 15, 240, 10560, 240, kGrey);
   line(Line5, 0, &body, 1680, 0, 1680, 3400, kGrey);
   line(Line5, 1, &body, 3480, 0, 3480, 3400, kGrey);

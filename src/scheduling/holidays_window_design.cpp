@@ -35,12 +35,12 @@ void Form21::design() {
 
   // Grid header; the strip runs past the window's right edge.
   ui::PictureBox &header = picture(Picture2, 0, nullptr, {45, 810, 10590, 285});
-  label(Label1, 1, &header, {120, 15, 1260, 225}, gridHeading("Description"));
-  label(Label1, 6, &header, {2520, 15, 945, 225}, gridHeading("From Date"));
-  label(Label1, 5, &header, {4440, 15, 1260, 225}, gridHeading("To Date"));
-  label(Label1, 4, &header, {6240, 15, 1260, 225}, gridHeading("From Time"));
-  label(Label1, 3, &header, {7680, 15, 780, 225}, gridHeading("To Time"));
-  label(Label1, 2, &header, {9000, 15, 1065, 225}, gridHeading("Location"));
+  label(Label1, 1, &header, {120, 15, 1260, 225}, looks::columnHeading("Description"));
+  label(Label1, 6, &header, {2520, 15, 945, 225}, looks::columnHeading("From Date"));
+  label(Label1, 5, &header, {4440, 15, 1260, 225}, looks::columnHeading("To Date"));
+  label(Label1, 4, &header, {6240, 15, 1260, 225}, looks::columnHeading("From Time"));
+  label(Label1, 3, &header, {7680, 15, 780, 225}, looks::columnHeading("To Time"));
+  label(Label1, 2, &header, {9000, 15, 1065, 225}, looks::columnHeading("Location"));
 
   // Grid body with the two sample holidays; their time columns are empty.
   ui::PictureBox &body =
@@ -57,7 +57,7 @@ void Form21::design() {
       {9, 4440, 270, 1575, "3/1/2005"},  {7, 9000, 270, 1095, "Hospital Jitawi"},
   };
   for (const Cell &c : cells)
-    label(Label2, c.index, &body, {c.left, c.top, c.width, 255}, gridCell(c.caption));
+    label(Label2, c.index, &body, {c.left, c.top, c.width, 255}, looks::listCell(c.caption));
   line(Line6, 0, &body, 15, 240, 10560, 240, kGrey);
   line(Line5, 0, &body, 2400, 0, 2400, 3400, kGrey);
   line(Line5, 6, &body, 4320, 0, 4320, 3400, kGrey);

@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

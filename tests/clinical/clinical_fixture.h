@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "platform/resources.h"
 #include "platform/sound_player.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -2,6 +2,7 @@
 // the examinations section to a printed prescription.
 #include "clinical_fixture.h"
 #include "platform/screen.h"
+#include "testing/doubles.h"
 
 #include <QGuiApplication>
 #include <QScreen>

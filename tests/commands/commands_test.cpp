@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/sound_player.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QAction>

@@ -5,9 +5,10 @@
 #include "../file_helpers.h"
 #include "../patient/patient_fixture.h"
 #include "platform/audio_engine.h"
-#include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
+#include "testing/doubles.h"
+#include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
 #include <QDirIterator>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -36,6 +38,7 @@ std::map<QString, QByteArray> snapshot(const QString &root) {
 const char *const kFiles[] = {"Features.html", "mm.mid"};
 
 struct Fault {
+  const char *id; // the case's name in the test's name
   const char *name;
   // Lays out the case under `root`; the Windir value, or none to leave it unset.
   std::function<std::optional<QString>(const QString &root)> arrange;
@@ -45,38 +48,41 @@ struct Fault {
   qint64 diskRoom = -1;          // >= 0: the disk is full after so many bytes
 };
 
+// gtest names a failing case by its description.
+void PrintTo(const Fault &fault, std::ostream *out) { *out << fault.name; }
+
 QString makeDir(const QString &path) {
   QDir().mkpath(path);
   return path;
 }
 
 const Fault kFaults[] = {
-    {"Windir unset: the application data folder", [](const QString &) { return std::nullopt; },
-     nullptr},
-    {"Windir empty: the application data folder",
+    {"WindirUnset", "Windir unset: the application data folder",
+     [](const QString &) { return std::nullopt; }, nullptr},
+    {"WindirEmpty", "Windir empty: the application data folder",
      [](const QString &) { return std::optional<QString>(QString()); }, nullptr},
-    {"a missing folder", [](const QString &root) { return root + "/no/such/folder"; },
-     "does not exist"},
-    {"a read-only folder",
+    {"MissingFolder", "a missing folder",
+     [](const QString &root) { return root + "/no/such/folder"; }, "does not exist"},
+    {"ReadOnlyFolder", "a read-only folder",
      [](const QString &root) {
        const QString dir = makeDir(root + "/readonly");
        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
        return dir;
      },
      "Permission denied", true},
-    {"a file where the folder should be",
+    {"FileAsFolder", "a file where the folder should be",
      [](const QString &root) {
        put(root + "/plain-file", "I am a file");
        return root + "/plain-file";
      },
      "is not a folder"},
-    {"a link to nowhere as the folder",
+    {"DanglingLinkAsFolder", "a link to nowhere as the folder",
      [](const QString &root) {
        QFile::link(root + "/gone", root + "/folder-link");
        return root + "/folder-link";
      },
      "does not exist"},
-    {"a directory where the file goes",
+    {"DirectoryWhereTheFileGoes", "a directory where the file goes",
      [](const QString &root) {
        const QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
@@ -84,7 +90,7 @@ const Fault kFaults[] = {
        return dir;
      },
      "it is a directory"},
-    {"a dangling link where the file goes",
+    {"DanglingLinkWhereTheFileGoes", "a dangling link where the file goes",
      [](const QString &root) {
        const QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
@@ -92,7 +98,7 @@ const Fault kFaults[] = {
        return dir;
      },
      nullptr},
-    {"the disk fills half way, over an older copy",
+    {"DiskFullOverAnOlderCopy", "the disk fills half way, over an older copy",
      [](const QString &root) {
        const QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
@@ -102,7 +108,7 @@ const Fault kFaults[] = {
      "No space left on device", false, 100},
 };
 
-class FileFaults : public PatientWindowTest {
+class FileFaults : public PatientWindowTest, public ::testing::WithParamInterface<Fault> {
 protected:
   void SetUp() override {
     platform::audioEngine().setManualRendering(true);
@@ -117,124 +123,124 @@ protected:
   QStringList messages;
 };
 
-TEST_F(FileFaults, EachFaultIsOneClearMessageAndNothingElse) {
+TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
+  const Fault &fault = GetParam();
   EnvGuard windirGuard("Windir"), dataGuard("XDG_DATA_HOME");
   const QByteArray page = platform::loadResData(platform::ResFeatures);
   const QByteArray tune = platform::loadResData(platform::ResTune);
   ASSERT_GT(page.size(), 100);
   ASSERT_GT(tune.size(), 100);
 
-  for (const Fault &fault : kFaults) {
-    SCOPED_TRACE(fault.name);
-    QTemporaryDir top;
-    const QString root = top.path() + "/root";
-    makeDir(root);
-    qputenv("XDG_DATA_HOME", QFile::encodeName(top.path() + "/data"));
-    const std::optional<QString> windir = fault.arrange(root);
-    windir ? qputenv("Windir", QFile::encodeName(*windir)) : qunsetenv("Windir");
-    struct Restore {
-      QString dir;
-      ~Restore() {
-        if (!dir.isEmpty())
-          QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      }
-    } restore{windir ? *windir : QString()};
-    if (fault.needsPermissions) {
-      QFile probe(*windir + "/probe");
-      if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        // Permissions do not stop this user (root): the system's own
-        // read-only folder stands in, if it refuses this user too.
-        QFile sys("/sys/.clinova-probe");
-        if (sys.open(QIODevice::WriteOnly)) {
-          sys.remove();
-          std::printf("skipped \"%s\": permissions do not stop this user\n", fault.name);
-          continue;
-        }
-        qputenv("Windir", "/sys");
-      }
+  QTemporaryDir top;
+  const QString root = top.path() + "/root";
+  makeDir(root);
+  qputenv("XDG_DATA_HOME", QFile::encodeName(top.path() + "/data"));
+  const std::optional<QString> windir = fault.arrange(root);
+  windir ? qputenv("Windir", QFile::encodeName(*windir)) : qunsetenv("Windir");
+  struct Restore {
+    QString dir;
+    ~Restore() {
+      if (!dir.isEmpty())
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    if (fault.diskRoom >= 0)
-      platform::setFileWriter(std::make_unique<platform::FullDiskWriter>(fault.diskRoom));
-    const auto before = snapshot(top.path());
-    const QString folder = platform::windowsDir();
-    const QString pagePath = platform::windowsPath("Features.html");
-    const QString tunePath = platform::windowsPath("mm.mid");
-
-    // The features page and the tune, through the patient window's commands.
-    open();
-    messages.clear();
-    form1().PHelp1_Click();
-    const QStringList pageMessages = messages;
-    messages.clear();
-    form1().PSecretariesPassTime_Click();
-    platform::setFileWriter(std::make_unique<platform::DiskWriter>());
-
-    if (!fault.reason) {
-      EXPECT_EQ(pageMessages, QStringList());
-      EXPECT_EQ(messages, QStringList());
-      ASSERT_TRUE(features().isLoaded());
-      EXPECT_TRUE(features().window()->isVisible());
-      EXPECT_EQ(features().WebBrowser1->locationPath(), pagePath);
-      EXPECT_EQ(contents(pagePath), page);
-      EXPECT_EQ(contents(tunePath), tune);
-      EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
-      EXPECT_EQ(form1().MediaPlayer1->fileName(), tunePath);
-    } else {
-      const QString pagePrefix = "Cannot write " + pagePath + ": ";
-      const QString tunePrefix = "Cannot write " + tunePath + ": ";
-      ASSERT_EQ(pageMessages.size(), 1) << pageMessages.join('\n').toStdString();
-      EXPECT_TRUE(pageMessages[0].startsWith(pagePrefix)) << pageMessages[0].toStdString();
-      EXPECT_GT(pageMessages[0].size(), pagePrefix.size()) << "no reason given";
-      EXPECT_TRUE(pageMessages[0].contains(fault.reason)) << pageMessages[0].toStdString();
-      // The features window does not open.
-      EXPECT_FALSE(features().isLoaded());
-      EXPECT_EQ(features().window(), nullptr);
-      ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
-      EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
-      EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
-      // The music section does not start.
-      EXPECT_TRUE(form1().MediaPlayer1->fileName().isEmpty());
-      EXPECT_NE(form1().children().front(), form1().FrameSecretaries.get());
-      // Nothing partial where the files go: what was there stays as it was.
-      for (const QString &path : {pagePath, tunePath}) {
-        const auto was = before.find(path);
-        if (was == before.end()) {
-          EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-        } else if (QFileInfo(path).isFile()) {
-          EXPECT_EQ(contents(path), was->second) << path.toStdString();
-        }
+  } restore{windir ? *windir : QString()};
+  if (fault.needsPermissions) {
+    QFile probe(*windir + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      // Permissions do not stop this user (root): the system's own
+      // read-only folder stands in, if it refuses this user too.
+      QFile sys("/sys/.clinova-probe");
+      if (sys.open(QIODevice::WriteOnly)) {
+        sys.remove();
+        GTEST_SKIP() << fault.name << ": permissions do not stop this user";
       }
+      qputenv("Windir", "/sys");
     }
-
-    // Nothing written anywhere but the two files in the chosen folder.
-    auto after = snapshot(top.path());
-    for (const QString &path : {pagePath, tunePath})
-      if (fault.reason == nullptr)
-        after.erase(path);
-    for (const auto &[path, bytes] : after) {
-      const auto was = before.find(path);
-      const bool madeByWindowsDir = !windir.has_value() || windir->isEmpty();
-      if (was == before.end() && madeByWindowsDir && folder.startsWith(path))
-        continue; // the application data folder itself, made on first use
-      EXPECT_TRUE(was != before.end() && was->second == bytes) << "changed: " << path.toStdString();
-    }
-
-    // The program goes on: with the folder put right, the features window
-    // opens and the music starts.
-    features().unload();
-    const QString good = makeDir(top.path() + "/good");
-    qputenv("Windir", QFile::encodeName(good));
-    messages.clear();
-    form1().PHelp1_Click();
-    form1().PSecretariesPassTime_Click();
-    EXPECT_EQ(messages, QStringList());
-    EXPECT_TRUE(features().isLoaded());
-    EXPECT_EQ(contents(good + "/Features.html"), page);
-    EXPECT_EQ(contents(good + "/mm.mid"), tune);
-    EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
-    form1().MediaPlayer1->stop();
   }
+  if (fault.diskRoom >= 0)
+    platform::setFileWriter(std::make_unique<platform::FullDiskWriter>(fault.diskRoom));
+  const auto before = snapshot(top.path());
+  const QString folder = platform::windowsDir();
+  const QString pagePath = platform::windowsPath("Features.html");
+  const QString tunePath = platform::windowsPath("mm.mid");
+
+  // The features page and the tune, through the patient window's commands.
+  open();
+  messages.clear();
+  form1().PHelp1_Click();
+  const QStringList pageMessages = messages;
+  messages.clear();
+  form1().PSecretariesPassTime_Click();
+  platform::setFileWriter(std::make_unique<platform::DiskWriter>());
+
+  if (!fault.reason) {
+    EXPECT_EQ(pageMessages, QStringList());
+    EXPECT_EQ(messages, QStringList());
+    ASSERT_TRUE(features().isLoaded());
+    EXPECT_TRUE(features().window()->isVisible());
+    EXPECT_EQ(features().WebBrowser1->locationPath(), pagePath);
+    EXPECT_EQ(contents(pagePath), page);
+    EXPECT_EQ(contents(tunePath), tune);
+    EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
+    EXPECT_EQ(form1().MediaPlayer1->fileName(), tunePath);
+  } else {
+    const QString pagePrefix = "Cannot write " + pagePath + ": ";
+    const QString tunePrefix = "Cannot write " + tunePath + ": ";
+    ASSERT_EQ(pageMessages.size(), 1) << pageMessages.join('\n').toStdString();
+    EXPECT_TRUE(pageMessages[0].startsWith(pagePrefix)) << pageMessages[0].toStdString();
+    EXPECT_GT(pageMessages[0].size(), pagePrefix.size()) << "no reason given";
+    EXPECT_TRUE(pageMessages[0].contains(fault.reason)) << pageMessages[0].toStdString();
+    // The features window does not open.
+    EXPECT_FALSE(features().isLoaded());
+    EXPECT_EQ(features().window(), nullptr);
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
+    // The music section does not start.
+    EXPECT_TRUE(form1().MediaPlayer1->fileName().isEmpty());
+    EXPECT_NE(form1().children().front(), form1().FrameSecretaries.get());
+    // Nothing partial where the files go: what was there stays as it was.
+    for (const QString &path : {pagePath, tunePath}) {
+      const auto was = before.find(path);
+      if (was == before.end()) {
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+      } else if (QFileInfo(path).isFile()) {
+        EXPECT_EQ(contents(path), was->second) << path.toStdString();
+      }
+    }
+  }
+
+  // Nothing written anywhere but the two files in the chosen folder.
+  auto after = snapshot(top.path());
+  for (const QString &path : {pagePath, tunePath})
+    if (fault.reason == nullptr)
+      after.erase(path);
+  for (const auto &[path, bytes] : after) {
+    const auto was = before.find(path);
+    const bool madeByWindowsDir = !windir.has_value() || windir->isEmpty();
+    if (was == before.end() && madeByWindowsDir && folder.startsWith(path))
+      continue; // the application data folder itself, made on first use
+    EXPECT_TRUE(was != before.end() && was->second == bytes) << "changed: " << path.toStdString();
+  }
+
+  // The program goes on: with the folder put right, the features window
+  // opens and the music starts.
+  features().unload();
+  const QString good = makeDir(top.path() + "/good");
+  qputenv("Windir", QFile::encodeName(good));
+  messages.clear();
+  form1().PHelp1_Click();
+  form1().PSecretariesPassTime_Click();
+  EXPECT_EQ(messages, QStringList());
+  EXPECT_TRUE(features().isLoaded());
+  EXPECT_EQ(contents(good + "/Features.html"), page);
+  EXPECT_EQ(contents(good + "/mm.mid"), tune);
+  EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
+  form1().MediaPlayer1->stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windir, FileFaults, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<Fault> &c) { return c.param.id; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lists_fixture.h"
 #include "platform/clock.h"
+#include "testing/doubles.h"
 
 namespace {
 

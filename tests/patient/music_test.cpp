@@ -1,10 +1,11 @@
 #include "patient_fixture.h"
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
-#include "platform/media_player.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "testing/doubles.h"
 #include "ui/color.h"
+#include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "../window_checks.h"
 #include "patient_fixture.h"
+#include "platform/resources.h"
+#include "platform/sound_player.h"
 #include "ui/art_catalog.h"
 #include "ui/color.h"
 
@@ -9,19 +11,20 @@
 namespace {
 
 TEST_F(PatientWindowTest, LoadStacksTheSevenFramesWithPatientInFront) {
+  // The sections lie in one place, inside the window, and the one a person
+  // sees there is the patient's; the first record is shown.
   open();
-  for (ui::Frame *f : form1().sectionFrames()) {
-    EXPECT_EQ(f->left(), 870) << f->caption().toStdString();
-    EXPECT_EQ(f->top(), 650);
-    EXPECT_EQ(f->width(), 10970);
-    EXPECT_EQ(f->height(), 6500);
-  }
-  const auto &children = form1().children();
-  auto firstFrame = std::find_if(children.begin(), children.end(), [](ui::Control *c) {
-    return dynamic_cast<ui::Frame *>(c) != nullptr;
-  });
-  ASSERT_NE(firstFrame, children.end());
-  EXPECT_EQ(*firstFrame, form1().FramePatient.get());
+  const std::vector<ui::Frame *> frames = form1().sectionFrames();
+  ASSERT_EQ(frames.size(), 7u);
+  const QRect place = frames.front()->widget()->geometry();
+  EXPECT_FALSE(place.isEmpty());
+  for (ui::Frame *f : frames)
+    EXPECT_EQ(f->widget()->geometry(), place) << f->caption().toStdString();
+  EXPECT_TRUE(form1().client()->rect().contains(place));
+  QWidget *seen = form1().client()->childAt(place.center());
+  ASSERT_NE(seen, nullptr);
+  QWidget *patient = form1().FramePatient->widget();
+  EXPECT_TRUE(seen == patient || patient->isAncestorOf(seen));
   EXPECT_EQ(app::RecordNumber, 1);
 }
 
@@ -50,10 +53,21 @@ TEST_F(PatientWindowTest, ShadowLinesFollowTheNameBoxes) {
   }
 }
 
-TEST_F(PatientWindowTest, StartSoundPlaysAndItsFailureIsHarmless) {
+TEST_F(PatientWindowTest, StartSoundPlaysOnceAndASilentMachineStillOpensTheWindow) {
+  // The start sound is handed to the sound player once, as the WAVE it is.
+  auto recording = std::make_unique<platform::RecordingSoundPlayer>();
+  platform::RecordingSoundPlayer *player = recording.get();
+  platform::setSoundPlayer(std::move(recording));
   open();
-  EXPECT_FALSE(form1().SoundBuffer.isEmpty());
+  EXPECT_EQ(player->plays, 1);
+  EXPECT_EQ(player->last, platform::loadResData(platform::ResStartSound));
+  EXPECT_TRUE(player->last.startsWith("RIFF"));
+  // Where nothing can sound, the window opens filled all the same.
+  platform::setSoundPlayer(std::make_unique<platform::SilentSoundPlayer>());
+  open();
+  EXPECT_TRUE(form1().window()->isVisible());
   EXPECT_EQ(form1().txtFields(2).text(), QStringLiteral("Marenne"));
+  platform::setSoundPlayer(std::make_unique<platform::RecordingSoundPlayer>());
 }
 
 // Navigation: the frame owns RecordNumber; both windows' buttons act on it.

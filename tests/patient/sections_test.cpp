@@ -1,5 +1,6 @@
 #include "patient_fixture.h"
 #include "platform/clock.h"
+#include "testing/doubles.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "platform/screen.h"
+#include "testing/doubles.h"
 
 #include <QApplication>
 #include <QPushButton>

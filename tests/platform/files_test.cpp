@@ -1,6 +1,5 @@
 #include "../file_helpers.h"
 #include "platform/shell.h"
-#include "platform/web_browser.h"
 #include "platform/windows_dir.h"
 
 #include <QDir>
@@ -101,19 +100,6 @@ TEST(WriteFile, ReportsAnUnwritableFolder) {
   EXPECT_TRUE(r.error.startsWith("Cannot write " + path + ": ")) << r.error.toStdString();
   EXPECT_GT(r.error.size(), QString("Cannot write " + path + ": ").size());
   EXPECT_FALSE(QFile::exists(path));
-}
-
-TEST(WebBrowser, ShowsAWindows1252PageWithItsTypographicMarks) {
-  EXPECT_EQ(decodeWindows1252("\x80\x95\x96\x97\x93\x94\xe9\x41"), QString::fromUtf8("€•–—“”éA"));
-  QTemporaryDir dir;
-  const QString page = dir.filePath("Features.html");
-  put(page, "<html><body><p>\x95 Operations \x96 Code</p>"
-            "<img src=\"Features_files/image001.gif\"></body></html>");
-  WebBrowser browser;
-  EXPECT_TRUE(browser.navigate(page));
-  EXPECT_EQ(browser.toPlainText().trimmed().left(19), QString::fromUtf8("• Operations – Code"));
-  EXPECT_FALSE(browser.navigate(dir.filePath("missing.html")));
-  EXPECT_TRUE(browser.toPlainText().isEmpty());
 }
 
 TEST(Shell, TellsAddressesFromPrograms) {

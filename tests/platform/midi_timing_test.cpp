@@ -1,5 +1,5 @@
+#include "../support/tune_bytes.h"
 #include "platform/midi_timing.h"
-#include "tune_bytes.h"
 
 #include <gtest/gtest.h>
 

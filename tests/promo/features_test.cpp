@@ -2,8 +2,8 @@
 #include "ui/placement.h"
 
 #include "platform/resources.h"
-#include "platform/web_browser.h"
 #include "platform/windows_dir.h"
+#include "ui/web_browser.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +88,10 @@ TEST_F(PromoTest, FeaturesPageShowsAsABrowserWould) {
 TEST_F(PromoTest, FeaturesWindowWithoutWindirUsesTheTunesFolder) {
   QStandardPaths::setTestModeEnabled(true);
   qunsetenv("Windir");
-  const QString expected = platform::windowsPath(QStringLiteral("Features.html"));
-  EXPECT_FALSE(expected.startsWith(QStringLiteral("/Features")));
+  // The user's application data folder, as the desktop names it.
+  const QString expected =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Features.html";
+  ASSERT_FALSE(expected.startsWith(QStringLiteral("/Features")));
   form16().show();
   EXPECT_TRUE(form16().isLoaded());
   EXPECT_EQ(form16().WebBrowser1->locationPath(), expected);

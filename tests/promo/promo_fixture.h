@@ -3,6 +3,7 @@
 // test's own.
 #include "../program_fixture.h"
 #include "platform/clock.h"
+#include "testing/doubles.h"
 
 // A small screen, where the patient window keeps the state it is given.
 class PromoTest : public ProgramTest {

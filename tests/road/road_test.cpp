@@ -8,6 +8,7 @@
 #include "road/road.h"
 #include "road/screen_checks.h"
 #include "road/stepped_pace.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

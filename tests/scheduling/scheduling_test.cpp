@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "testing/doubles.h"
 #include "ui/art_catalog.h"
 
 #include <QAbstractButton>

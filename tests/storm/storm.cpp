@@ -4,6 +4,7 @@
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
 #include "road/screen_checks.h"
+#include "testing/doubles.h"
 #include "ui/form.h"
 #include "ui/placement.h"
 #include "ui/timer_pace.h"

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

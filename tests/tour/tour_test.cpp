@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "road/stepped_pace.h"
 #include "road/tour.h"
+#include "testing/doubles.h"
 #include "ui/color.h"
 #include "ui/msgbox.h"
 

@@ -1,3 +1,4 @@
+#include "../support/paint_spy.h"
 #include "test_form.h"
 
 #include <QAccessible>
@@ -79,18 +80,6 @@ QImage onScreen(QWidget *w) {
       .convertToFormat(QImage::Format_RGB32);
 }
 QImage afresh(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// Collects the areas a widget is asked to paint.
-class PaintSpy : public QObject {
-public:
-  explicit PaintSpy(QWidget *w) { w->installEventFilter(this); }
-  QRegion painted;
-  bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == QEvent::Paint)
-      painted += static_cast<QPaintEvent *>(e)->region();
-    return false;
-  }
-};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "road/road.h"
 
 #include "app/forms.h"
-#include "platform/media_player.h"
+#include "ui/media_player_control.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>

@@ -1,6 +1,7 @@
 #include "road/stepped_pace.h"
 
 #include "platform/clock.h"
+#include "testing/doubles.h"
 #include "ui/controls.h"
 #include "ui/timer_pace.h"
 

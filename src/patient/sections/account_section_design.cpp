@@ -7,11 +7,11 @@ void Form1::designAccountSection() {
   using namespace section_style;
   ui::Container *in = FrameAccounts.get();
 
-  label(in, {120, 360, 1500, 255}, fieldLabel("Patient Balance"));
+  label(in, {120, 360, 1500, 255}, fieldLabel("Patient Balance", kCaption));
   textBox(txtFields, 15, in, {1680, 330, 1500, 285}, dataBox(100));
-  label(in, {120, 720, 1500, 255}, fieldLabel("Family Balance"));
+  label(in, {120, 720, 1500, 255}, fieldLabel("Family Balance", kCaption));
   textBox(in, {1680, 690, 1500, 285}, dataBox());
-  label(in, {120, 1080, 1500, 255}, fieldLabel("Show"));
+  label(in, {120, 1080, 1500, 255}, fieldLabel("Show", kCaption));
   const ui::Props choice = {.font = ui::arialBold(), .foreColor = ui::kRed};
   ui::Props balance = choice;
   balance.caption = QStringLiteral("Balance");
@@ -23,13 +23,13 @@ void Form1::designAccountSection() {
   frame(Frame1, in, {4200, 240, 6650, 1140},
         sectionFrame("Payments - Discounts - Additional Fees"));
   ui::Container *pay = Frame1.get();
-  label(pay, {150, 375, 1050, 255}, fieldLabel("Transaction"));
+  label(pay, {150, 375, 1050, 255}, fieldLabel("Transaction", kCaption));
   combo(ComboPayment, pay, {1260, 330, 2700, 315}, dataBox());
-  label(pay, {4110, 375, 450, 255}, fieldLabel("Date"));
+  label(pay, {4110, 375, 450, 255}, fieldLabel("Date", kCaption));
   combo(Combo3, pay, {4620, 330, 1440, 315}, dataBox());
-  label(pay, {150, 765, 1050, 255}, fieldLabel("Amount"));
+  label(pay, {150, 765, 1050, 255}, fieldLabel("Amount", kCaption));
   textBox(pay, {1260, 735, 1200, 285}, dataBox());
-  label(pay, {2580, 765, 600, 255}, fieldLabel("Notes"));
+  label(pay, {2580, 765, 600, 255}, fieldLabel("Notes", kCaption));
   textBox(pay, {3180, 735, 2880, 285}, dataBox());
   button(CmdAccountMakePayment, pay, {6165, 705, 375, 345},
          pictureButton("account-payment", "", false));
@@ -71,16 +71,16 @@ void Form1::designAccountSection() {
   label(LabelFill, 27, &accountList.box(), accountList.cell(0, 4), amount("1000"));
 
   // The totals sit under the fee and payment columns.
-  ui::Props total = fieldLabel("Total: ");
+  ui::Props total = fieldLabel("Total: ", kCaption);
   total.alignment = ui::Align::Right;
   label(in, {5100, 3645, 900, 255}, total);
-  ui::Props fees = fieldLabel("Fees");
+  ui::Props fees = fieldLabel("Fees", kCaption);
   fees.alignment = ui::Align::Right;
   label(in, {6045, 3645, 600, 255}, fees);
   ui::Props sum = dataBox();
   sum.alignment = ui::Align::Right;
   textBox(txtFields, 33, in, {6705, 3600, 1380, 285}, sum);
-  label(in, {8205, 3645, 960, 255}, fieldLabel("Payments"));
+  label(in, {8205, 3645, 960, 255}, fieldLabel("Payments", kCaption));
   textBox(txtFields, 34, in, {9225, 3600, 1370, 285}, sum);
 
   ui::PictureBox &balances = buttonStrip(*this, in, {120, 3990, 5250, 405}, "Balance Details");
@@ -92,8 +92,8 @@ void Form1::designAccountSection() {
   ListSheet(*this, in, {120, 4455, 5250, 1815},
             {{"Date", 1200}, {"Transaction", 1650}, {"Amount", 1125}, {"Notes", 0}});
 
-  label(in, {5520, 4065, 5330, 255}, fieldLabel("Pending Insurance Claims"));
+  label(in, {5520, 4065, 5330, 255}, fieldLabel("Pending Insurance Claims", kCaption));
   textBox(in, {5520, 4455, 5330, 735}, memoBox());
-  label(in, {5520, 5310, 5330, 255}, fieldLabel("Notes"));
+  label(in, {5520, 5310, 5330, 255}, fieldLabel("Notes", kCaption));
   textBox(in, {5520, 5565, 5330, 705}, memoBox());
 }

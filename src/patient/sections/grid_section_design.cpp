@@ -47,9 +47,9 @@ void Form1::designGridSection() {
   member(1, 1, "family-add-existing", "Add Existing Patient as Family Member");
   member(2, 2, "family-delete", "Delete From Family");
 
-  label(in, {120, 3630, 1300, 255}, fieldLabel("Family Member"));
+  label(in, {120, 3630, 1300, 255}, fieldLabel("Family Member", kCaption));
   combo(ComboFamily, in, {1440, 3585, 2880, 315}, dataBox());
-  label(in, {4560, 3630, 800, 255}, fieldLabel("Balance"));
+  label(in, {4560, 3630, 800, 255}, fieldLabel("Balance", kCaption));
   textBox(in, {5400, 3600, 1500, 285}, dataBox());
 
   ListSheet(*this, in, {120, 4035, 6780, 2235},

@@ -6,7 +6,7 @@ void Form1::designInformationSection() {
   using namespace section_style;
   ui::Container *in = FramePatientPicture.get();
 
-  label(LblPatients, 56, in, {8670, 345, 930, 225}, fieldLabel("Password"));
+  label(LblPatients, 56, in, {8670, 345, 930, 225}, fieldLabel("Password", kCaption));
   picture(PictureButtonsBack, 13, in, {4800, 240, 50, 6120}, {.backColor = ui::kDarkRed});
 
   struct Field {
@@ -41,16 +41,16 @@ void Form1::designInformationSection() {
   };
   for (const Field &f : fields) {
     if (f.label >= 0)
-      label(LblPatients, f.label, in, {f.lx, f.ly, 1150, 255}, fieldLabel(f.caption));
+      label(LblPatients, f.label, in, {f.lx, f.ly, 1150, 255}, fieldLabel(f.caption, kCaption));
     textBox(txtFields, f.box, in, f.rect, f.memo ? memoBox() : dataBox(f.max));
   }
 
-  label(LblPatients, 25, in, {5040, 420, 1300, 255}, fieldLabel(" Primary Ins."));
+  label(LblPatients, 25, in, {5040, 420, 1300, 255}, fieldLabel(" Primary Ins.", kCaption));
   combo(ComboInsurance, 0, in, {6390, 405, 3060, 315}, dataBox());
-  label(LblPatients, 58, in, {8985, 1260, 1800, 255}, fieldLabel("Insured Relatinship"));
+  label(LblPatients, 58, in, {8985, 1260, 1800, 255}, fieldLabel("Insured Relatinship", kCaption));
   combo(Combo6, in, {9045, 1530, 1530, 315}, dataBox());
-  label(LblPatients, 20, in, {5040, 3495, 1300, 255}, fieldLabel(" Second. Ins."));
+  label(LblPatients, 20, in, {5040, 3495, 1300, 255}, fieldLabel(" Second. Ins.", kCaption));
   combo(ComboInsurance, 1, in, {6375, 3480, 3255, 315}, dataBox());
-  label(LblPatients, 59, in, {8985, 4305, 1800, 255}, fieldLabel("Insured Relatinship"));
+  label(LblPatients, 59, in, {8985, 4305, 1800, 255}, fieldLabel("Insured Relatinship", kCaption));
   combo(Combo7, in, {9045, 4575, 1530, 315}, dataBox());
 }

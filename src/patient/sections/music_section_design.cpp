@@ -1,7 +1,7 @@
 // FrameSecretaries: the tune player, its tempo bar and the animated stage.
 #include "patient/patient_window.h"
 #include "patient/sections/section_style.h"
-#include "platform/media_player.h"
+#include "ui/media_player_control.h"
 
 void Form1::designMusicSection() {
   using namespace section_style;
@@ -18,7 +18,7 @@ void Form1::designMusicSection() {
   HScroll1->setRange(1, 20);
   HScroll1->setValue(10);
 
-  MediaPlayer1 = new platform::MediaPlayer;
+  MediaPlayer1 = new ui::MediaPlayerControl;
   MediaPlayer1->widget()->setParent(FrameSecretaries->widget());
   MediaPlayer1->setLeft(90);
   MediaPlayer1->setTop(240);
@@ -34,8 +34,8 @@ void Form1::designMusicSection() {
   label(LabelSongNo, in, {5030, 310, 225, 210},
         {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});
   vScroll(VScroll2, in, {5280, 255, 210, 315}, {.accessibleName = QStringLiteral("Song Number")});
-  label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name"));
-  ui::Props duration = fieldLabel("Duration");
+  label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name", kCaption));
+  ui::Props duration = fieldLabel("Duration", kCaption);
   duration.font = ui::Font{QStringLiteral("Times New Roman"), 12, true};
   label(LblPatients, 79, in, {6795, 1350, 3030, 465}, duration);
 

@@ -35,7 +35,7 @@ void Form1::designPatientSection() {
 
   picture(PictureButtonsBack, 14, in, {5085, 240, 50, 6120}, {.backColor = ui::kDarkRed});
 
-  label(LblDoctor, in, {120, 540, 1150, 255}, fieldLabel("Doctor/Clinic"));
+  label(LblDoctor, in, {120, 540, 1150, 255}, fieldLabel("Doctor/Clinic", kCaption));
   combo(Combo2, in, {1300, 510, 3555, 315}, dataBox(0, ui::sansBold()));
 
   struct Field {
@@ -63,15 +63,15 @@ void Form1::designPatientSection() {
       {47, "Patient ID / File Locator", 5955, 5460, 18, {5910, 5760, 4100, 285}, 100},
   };
   for (const Field &f : fields) {
-    label(LblPatients, f.label, in, {f.lx, f.ly, 2200, 255}, fieldLabel(f.caption));
+    label(LblPatients, f.label, in, {f.lx, f.ly, 2200, 255}, fieldLabel(f.caption, kCaption));
     const bool name = f.box == 1 || f.box == 2;
     textBox(txtFields, f.box, in, f.rect, dataBox(f.max, name ? bold : ui::Font{}));
   }
-  label(LblPatients, 3, in, {195, 2715, 1050, 255}, fieldLabel("Address"));
+  label(LblPatients, 3, in, {195, 2715, 1050, 255}, fieldLabel("Address", kCaption));
   textBox(txtFields, 10, in, {1300, 2700, 3550, 645}, memoBox());
-  label(LblPatients, 9, in, {195, 3530, 1050, 255}, fieldLabel("City"));
+  label(LblPatients, 9, in, {195, 3530, 1050, 255}, fieldLabel("City", kCaption));
   combo(ComboCity, in, {1300, 3510, 3090, 315}, dataBox());
-  label(LblPatients, 8, in, {195, 4065, 1050, 255}, fieldLabel("District"));
+  label(LblPatients, 8, in, {195, 4065, 1050, 255}, fieldLabel("District", kCaption));
   combo(ComboDistrict, in, {1300, 4050, 3090, 315}, dataBox());
   auto address = [&](int i, double left, double top, const char *picture, const char *tip) {
     ui::Props p = pictureButton(picture, tip, false);
@@ -83,16 +83,16 @@ void Form1::designPatientSection() {
   address(2, 4395, 4030, "address-add", "Add");
   address(3, 4710, 4030, "address-delete", "Delete");
 
-  label(LblPatients, 50, in, {5280, 1155, 1250, 255}, fieldLabel("Gender"));
+  label(LblPatients, 50, in, {5280, 1155, 1250, 255}, fieldLabel("Gender", kCaption));
   combo(ComboGender, in, {6570, 1110, 1825, 315}, dataBox());
-  label(LblPatients, 51, in, {5280, 1665, 1250, 255}, fieldLabel("Marital Status"));
+  label(LblPatients, 51, in, {5280, 1665, 1250, 255}, fieldLabel("Marital Status", kCaption));
   combo(ComboMartStaus, in, {6570, 1605, 1825, 315}, dataBox());
   ui::Props unit = dataBox();
   unit.text = QStringLiteral("cm");
   textBox(txtFields, 49, in, {7905, 2595, 450, 225}, unit);
   unit.text = QStringLiteral("Kg");
   textBox(txtFields, 52, in, {7905, 3015, 450, 225}, unit);
-  label(LblPatients, 60, in, {5955, 4230, 2200, 255}, fieldLabel("Emergency Contact"));
+  label(LblPatients, 60, in, {5955, 4230, 2200, 255}, fieldLabel("Emergency Contact", kCaption));
 
   // Shadows along the name boxes; placed at load.
   line(Line1, in, 0, 0, 0, 0, ui::kDarkRed);

@@ -39,10 +39,10 @@ void Form1::designPicturesSection() {
   ui::PictureBox &mount = picture(in, {120, 1170, 3840, 4620}, {.backColor = ui::kDarkRed});
   image(ImagePictXrays, &mount, {120, 60, 3600, 4500},
         {.picture = QStringLiteral("xray-skeleton"), .stretch = false});
-  label(in, {120, 5925, 555, 255}, fieldLabel("Date"));
+  label(in, {120, 5925, 555, 255}, fieldLabel("Date", kCaption));
   textBox(TextPictXraysDate, in, {720, 5895, 1500, 285}, dataBox());
 
-  label(in, {4110, 345, 555, 255}, fieldLabel("Notes"));
+  label(in, {4110, 345, 555, 255}, fieldLabel("Notes", kCaption));
   ui::Props notes = memoBox();
   notes.text = QStringLiteral("Skeleton X-ray \r\n");
   textBox(TextPictXraysNotes, in, {4710, 300, 6140, 900}, notes);

@@ -2,64 +2,23 @@
 // The looks the patient window's sections share.
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/looks.h"
 
 #include <vector>
 
 namespace section_style {
 
+using looks::dataBox;
+using looks::fieldLabel;
+using looks::listCell;
+using looks::memoBox;
+using looks::pictureButton;
+
+// The sections write their field captions dark red, on one line.
+inline const looks::Caption kCaption{ui::kRed, true};
+
 inline ui::Props sectionFrame(const char *caption) {
   return {.caption = QString::fromLatin1(caption), .font = ui::arialBold(), .foreColor = ui::kRed};
-}
-
-// A field caption: Arial 8.25 bold, dark red, on the frame's background.
-inline ui::Props fieldLabel(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .font = ui::arialBold(),
-          .foreColor = ui::kRed,
-          .transparent = true,
-          .wordWrap = false};
-}
-
-// A data box writes navy text.
-inline ui::Props dataBox(int maxLength = 0, ui::Font font = ui::Font{}) {
-  return {
-      .font = font, .foreColor = ui::kNavy, .backColor = QColor(Qt::white), .maxLength = maxLength};
-}
-
-// A free-text box of several lines with a vertical scroll bar (and, with
-// `scrollBoth`, a horizontal one, lines not wrapped).
-inline ui::Props memoBox(bool scrollBoth = false) {
-  ui::Props p{.foreColor = ui::kNavy, .backColor = QColor(Qt::white), .multiLine = true};
-  p.scrollBoth = scrollBoth;
-  return p;
-}
-
-// A picture-only button: its meaning is in the tooltip; `acts` gives it the
-// hand, which only buttons with a handler of their own may show.
-inline ui::Props pictureButton(const char *picture, const char *tip, bool acts,
-                               QColor back = ui::kDarkRed) {
-  return {.backColor = back,
-          .toolTip = QString::fromLatin1(tip),
-          .picture = QString::fromLatin1(picture),
-          .hand = acts};
-}
-
-// A list row or cell: navy text, transparent.
-inline ui::Props listCell(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .font = ui::Font{},
-          .foreColor = ui::kNavy,
-          .transparent = true,
-          .wordWrap = false};
-}
-
-// A list's column heading: light text on the dark red heading strip.
-inline ui::Props listHeading(const char *caption) {
-  return {.caption = QString::fromLatin1(caption),
-          .font = ui::sansBold(),
-          .foreColor = ui::kLightText,
-          .transparent = true,
-          .wordWrap = false};
 }
 
 // A hint that must catch the eye: bold, dark red, on the frame's background.
@@ -125,7 +84,7 @@ public:
         form.picture(box_, {0, 0, r.width, kHeadingHeight}, {.backColor = ui::kDarkRed});
     for (size_t i = 0; i < columns.size(); ++i)
       form.label(&heading, {left_[i] + 60, 45, left_[i + 1] - left_[i] - 90, 210},
-                 listHeading(columns[i].heading));
+                 looks::columnHeading(columns[i].heading, ui::kLightText));
     form.vScroll(box_, {body, kHeadingHeight, kScrollWidth, r.height - kHeadingHeight});
 
     const QColor rule(214, 214, 214);

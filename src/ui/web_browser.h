@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTextBrowser>
 
-namespace platform {
+namespace ui {
 
 // windows-1252 bytes to text; the 0x80-0x9F range holds typographic marks
 // (bullets, dashes, quotes) that Latin-1 would turn into control codes.
@@ -26,4 +26,4 @@ private:
   QString location_;
 };
 
-} // namespace platform
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "platform/web_browser.h"
+#include "ui/web_browser.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <cmath>
 
-namespace platform {
+namespace ui {
 
 QString decodeWindows1252(const QByteArray &bytes) {
   // The five holes of the code page (0x81, 0x8D, 0x8F, 0x90, 0x9D) pass
@@ -143,4 +143,4 @@ QVariant WebBrowser::loadResource(int type, const QUrl &name) {
   return found;
 }
 
-} // namespace platform
+} // namespace ui
