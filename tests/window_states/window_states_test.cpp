@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -277,6 +278,93 @@ TEST_F(WindowStates, TheFrameRestoredOrShrunkKeepsEverythingInReach) {
   if (form1().windowState() == ui::vbNormal) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  }
+}
+
+// The frame restored and maximized again and again, as its title bar does:
+// its bottom bar is painted across its width each time, and the patient
+// window keeps its title bar in view on the wide path, following the frame
+// while it stays where the program put it and staying where the person moved
+// it once moved.
+TEST_F(WindowStates, TheFrameRestoredAndMaximizedKeepsItsBarWholeAndThePatientInView) {
+  QWidget *main = frame().window();
+  frame().MDIForm_Activate(); // the bar's gradient, as the frame's activation paints it
+  const ui::PictureBox &bar = *frame().PictureButtom;
+  ASSERT_FALSE(bar.image().isNull());
+  const QColor top = bar.image().pixelColor(0, 0);
+  QPoint moved;
+  for (int round = 0; round < 10; ++round)
+    for (bool maximize : {false, true}) {
+      if (round == 5 && !maximize && form1().windowState() == Normal) {
+        // The person moves the window by its title bar.
+        moved = sub()->pos() + QPoint(13, 9);
+        sub()->move(moved);
+        settle();
+      }
+      maximize ? main->showMaximized() : main->showNormal();
+      settle();
+      const std::string where = std::string(maximize ? "maximized" : "restored") + " in round " +
+                                std::to_string(round + 1);
+      const QImage &drawing = bar.image();
+      EXPECT_EQ(drawing.pixelColor(drawing.width() - 1, 0), top) << where;
+      EXPECT_EQ(drawing.width(), std::lround(bar.widget()->width() * drawing.devicePixelRatio()))
+          << where;
+      if (form1().windowState() == Normal) {
+        const QRect at = sub()->geometry();
+        const QRect view = sub()->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(view.contains(at.topLeft())) << where << ": the title bar is out of view";
+        if (!moved.isNull())
+          EXPECT_EQ(sub()->pos(), moved) << where << ": the person's move is lost";
+      }
+      const QStringList unseen = screen_checks::problems();
+      EXPECT_TRUE(unseen.isEmpty()) << where << "\n" << unseen.join('\n').toStdString();
+    }
+}
+
+// A window larger than the screen (the prescription and features windows at
+// double density) opens on it whole, and every control can be scrolled to
+// and seen whole; where it fits, it has its design size.
+TEST_F(WindowStates, EveryControlOfATallWindowCanBeScrolledTo) {
+  for (ui::Form *f : {static_cast<ui::Form *>(&app::forms().Form26),
+                      static_cast<ui::Form *>(&app::forms().Form16)}) {
+    f->show();
+    settle();
+    if (!f->isLoaded())
+      continue; // a features page that cannot be written keeps its window closed
+    const QStringList unseen = screen_checks::problems();
+    EXPECT_TRUE(unseen.isEmpty()) << f->name().toStdString() << "\n"
+                                  << unseen.join('\n').toStdString();
+    const QSize design = f->client()->size();
+    const QSize room = ui::fittingInnerSize(f->window(), design);
+    auto *scroller = qobject_cast<QScrollArea *>(f->window());
+    if (room == design) {
+      EXPECT_EQ(scroller, nullptr) << f->name().toStdString() << " fits, yet scrolls";
+      EXPECT_EQ(f->window(), f->client()) << f->name().toStdString();
+    } else {
+      ASSERT_NE(scroller, nullptr) << f->name().toStdString() << " does not fit, nor scroll";
+      EXPECT_EQ(f->window()->size(), room) << f->name().toStdString();
+    }
+    for (const auto &c : f->controls()) {
+      auto *control = dynamic_cast<ui::WindowedControl *>(c.get());
+      QWidget *w = control ? control->widget() : nullptr;
+      if (!w || !w->isVisibleTo(f->client()) || w->parentWidget() != f->client())
+        continue;
+      const std::string name = f->name().toStdString() + "." + c->name().toStdString();
+      if (scroller)
+        scroller->ensureWidgetVisible(w, 0, 0);
+      // Seen whole (as far as it fits the window) where the window shows its contents.
+      QWidget *shown = scroller ? scroller->viewport() : f->client();
+      const QRect at(w->mapTo(shown, QPoint()), w->size());
+      const QRect fits(at.topLeft(), at.size().boundedTo(shown->size()));
+      EXPECT_TRUE(shown->rect().contains(fits)) << name << " at " << at.x() << "," << at.y();
+      // A click at its centre reaches it.
+      if (at.width() <= shown->width() && at.height() <= shown->height()) {
+        QWidget *hit = shown->childAt(at.center());
+        EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << name << " is not what a click reaches";
+      }
+    }
+    f->unload();
+    settle();
   }
 }
 
