@@ -457,13 +457,19 @@ void Form::createWindow(const WindowProps &props) {
   // fewer logical pixels) opens at the screen's size with its contents a
   // scroll away, so every control can be reached and seen whole. It grows
   // no larger than its design size, where the scroll bars go.
-  if (const QSize fits = fittingInnerSize(w, w->size()); fits != w->size()) {
+  if (const QSize design = w->size(); fittingInnerSize(w, design) != design) {
     auto *scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, scrolling them into view
     scroller->setWidget(w);
-    scroller->setMaximumSize(w->size());
-    scroller->resize(fits);
+    // Room for the scroll bar across the way the window scrolls, so a window
+    // only too tall does not scroll sideways as well.
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    const QSize room = fittingInnerSize(w, QSize(1 << 20, 1 << 20));
+    const QSize most(design.width() + (design.height() > room.height() ? bar : 0),
+                     design.height() + (design.width() > room.width() ? bar : 0));
+    scroller->setMaximumSize(most);
+    scroller->resize(most.boundedTo(room));
     top = scroller;
   }
   top->setWindowTitle(props.caption);

@@ -313,8 +313,9 @@ TEST_F(WindowStates, TheFrameRestoredAndMaximizedKeepsItsBarWholeAndThePatientIn
         const QRect at = sub()->geometry();
         const QRect view = sub()->mdiArea()->viewport()->rect();
         EXPECT_TRUE(view.contains(at.topLeft())) << where << ": the title bar is out of view";
-        if (!moved.isNull())
+        if (!moved.isNull()) {
           EXPECT_EQ(sub()->pos(), moved) << where << ": the person's move is lost";
+        }
       }
       const QStringList unseen = screen_checks::problems();
       EXPECT_TRUE(unseen.isEmpty()) << where << "\n" << unseen.join('\n').toStdString();
@@ -335,14 +336,25 @@ TEST_F(WindowStates, EveryControlOfATallWindowCanBeScrolledTo) {
     EXPECT_TRUE(unseen.isEmpty()) << f->name().toStdString() << "\n"
                                   << unseen.join('\n').toStdString();
     const QSize design = f->client()->size();
-    const QSize room = ui::fittingInnerSize(f->window(), design);
+    const QSize room = ui::fittingInnerSize(f->window(), QSize(1 << 20, 1 << 20));
     auto *scroller = qobject_cast<QScrollArea *>(f->window());
-    if (room == design) {
+    if (design.boundedTo(room) == design) {
       EXPECT_EQ(scroller, nullptr) << f->name().toStdString() << " fits, yet scrolls";
       EXPECT_EQ(f->window(), f->client()) << f->name().toStdString();
     } else {
       ASSERT_NE(scroller, nullptr) << f->name().toStdString() << " does not fit, nor scroll";
-      EXPECT_EQ(f->window()->size(), room) << f->name().toStdString();
+      const QSize shown = f->window()->size();
+      EXPECT_EQ(ui::fittingInnerSize(f->window(), shown), shown) << f->name().toStdString();
+      // Too tall only, it has room for its vertical scroll bar and scrolls up and down only.
+      const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+      const bool tall = design.height() > room.height(), wide = design.width() > room.width();
+      EXPECT_EQ(shown, QSize(design.width() + (tall ? bar : 0), design.height() + (wide ? bar : 0))
+                           .boundedTo(room))
+          << f->name().toStdString();
+      EXPECT_EQ(scroller->verticalScrollBar()->isVisibleTo(scroller), tall)
+          << f->name().toStdString();
+      EXPECT_EQ(scroller->horizontalScrollBar()->isVisibleTo(scroller), wide)
+          << f->name().toStdString();
     }
     for (const auto &c : f->controls()) {
       auto *control = dynamic_cast<ui::WindowedControl *>(c.get());
@@ -353,8 +365,10 @@ TEST_F(WindowStates, EveryControlOfATallWindowCanBeScrolledTo) {
       if (scroller)
         scroller->ensureWidgetVisible(w, 0, 0);
       // Seen whole (as far as it fits the window) where the window shows its contents.
+      // (The part inside the window's contents: a frame may start a pixel before them.)
       QWidget *shown = scroller ? scroller->viewport() : f->client();
-      const QRect at(w->mapTo(shown, QPoint()), w->size());
+      const QRect inside = w->geometry() & f->client()->rect();
+      const QRect at(f->client()->mapTo(shown, inside.topLeft()), inside.size());
       const QRect fits(at.topLeft(), at.size().boundedTo(shown->size()));
       EXPECT_TRUE(shown->rect().contains(fits)) << name << " at " << at.x() << "," << at.y();
       // A click at its centre reaches it.
