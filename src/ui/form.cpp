@@ -47,7 +47,10 @@ std::vector<Form *> &openTopLevels() {
 // A window the program opens over its frame belongs to the frame, as a
 // desktop's dialogs belong to the main window that opened them: the desktop
 // keeps it above the frame (a click on the frame cannot bury it) and on the
-// frame's workspace. It stays modeless.
+// frame's workspace. It stays modeless. (X names the owner only of a window
+// of the dialog type; see `createWindow`.) An open window is told of a new
+// frame now, and the desktop as the window next shows; until then the
+// desktop keeps it above every window of the program that is not its own.
 void ownBy(QWidget *window, const QWidget *owner) {
   if (!window || !owner || window == owner || !owner->isVisible() || !owner->windowHandle())
     return;
@@ -472,6 +475,10 @@ void Form::createWindow(const WindowProps &props) {
     scroller->resize(most.boundedTo(room));
     top = scroller;
   }
+  // A window of the dialog type with a normal window's title bar buttons, so
+  // that it can have an owner; modeless all the same.
+  top->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   top->setWindowTitle(props.caption);
   finishAfterFirstPaint(top, {w}, props.icon);
   if (props.centred) {

@@ -47,7 +47,8 @@ void checkOwned(const ui::Form &f, QStringList &out) {
   if (!frame || !frame->isVisible() || f.window() == frame)
     return;
   const QWindow *handle = f.window()->windowHandle();
-  if (!handle || handle->transientParent() != frame->windowHandle())
+  if (!handle || f.window()->windowType() != Qt::Dialog ||
+      handle->transientParent() != frame->windowHandle())
     out << QStringLiteral("%1: the window is not the frame's own: a click on the frame buries it")
                .arg(f.name());
 }
