@@ -14,11 +14,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -232,6 +234,19 @@ TEST_F(WindowStates, AboutAndBackLeavesThePatientWindowWholeAndInPlace) {
     app::forms().Form38.show();
     settle();
     EXPECT_EQ(form1().windowState(), ui::vbMinimized);
+    // The frame's menu bar shows the patient window's menus meanwhile, above
+    // which About stays.
+    QStringList titles;
+    for (QAction *a : frame().menuBar()->actions())
+      if (a->isVisible() && frame().menuBar()->actionGeometry(a).isValid())
+        titles << a->text();
+    QStringList shown;
+    for (const auto &m : form1().menus())
+      if (m->visible)
+        shown << m->caption;
+    EXPECT_EQ(titles, shown) << titles.join(' ').toStdString();
+    EXPECT_EQ(app::forms().Form38.window()->windowHandle()->transientParent(),
+              frame().window()->windowHandle());
     if (how >= 0)
       app::forms().Form38.LabelAbout_Click(how);
     else
