@@ -10,18 +10,20 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The patient window, centred in the frame on the wide path, stays centred as
-// the frame's client area changes size: the frame opens at its restored size
-// and reaches its maximized one a moment later, after the window's first
-// activation has centred it; a user who resizes the frame keeps it centred
-// too. A window the user has moved stays where it is.
-class KeepPatientCentred : public QObject {
+// The patient window, placed in the frame on the wide path, keeps its place
+// (centred, in view) as the frame's client area changes size: the frame
+// opens at its restored size and reaches its maximized one a moment after the
+// window's first activation has placed it; restored, maximized and restored
+// again, or resized by the user, the window follows. A window the user has
+// moved stays where it is.
+class KeepPatientPlaced : public QObject {
 public:
-  explicit KeepPatientCentred(QWidget *client) : QObject(client) {
+  explicit KeepPatientPlaced(QWidget *client) : QObject(client) {
     client->installEventFilter(this);
   }
 
@@ -37,14 +39,10 @@ protected:
     const QSize old = static_cast<QResizeEvent *>(e)->oldSize();
     if (!old.isValid())
       return false;
-    auto centred = [&patient](double frameWidth, double frameHeight) {
-      return QPointF((frameWidth - patient.scaleWidth()) / 2,
-                     (frameHeight - 500 - patient.scaleHeight()) / 2);
-    };
-    const QPointF was = centred(old.width() * 15.0, old.height() * 15.0);
+    const QPointF was = frame.patientPlace(old.width() * 15.0, old.height() * 15.0);
     if (std::abs(patient.left() - was.x()) > 15 || std::abs(patient.top() - was.y()) > 15)
       return false;
-    const QPointF now = centred(frame.scaleWidth(), frame.scaleHeight());
+    const QPointF now = frame.patientPlace();
     patient.move(now.x(), now.y());
     return false;
   }
@@ -53,7 +51,7 @@ protected:
 } // namespace
 
 void MDIForm1::bind() {
-  new KeepPatientCentred(client());
+  new KeepPatientPlaced(client());
   CommandMoveFirst->onClick = [this] { CommandMoveFirst_Click(); };
   CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
   CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
@@ -115,6 +113,12 @@ bool MDIForm1::patientAtDesignSize() const {
   if (PictureButtom)
     room -= PictureButtom->height();
   return app::FrameHeight <= room;
+}
+
+QPointF MDIForm1::patientPlace(double areaWidth, double areaHeight) const {
+  const Form1 &patient = app::forms().Form1;
+  return {std::max(0.0, (areaWidth - patient.scaleWidth()) / 2),
+          std::max(0.0, (areaHeight - 500 - patient.scaleHeight()) / 2)};
 }
 
 void MDIForm1::MDIForm_Activate() { ui::PaintStripGradient(*PictureButtom); }

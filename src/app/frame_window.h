@@ -2,6 +2,8 @@
 #include "app/record_bar.h"
 #include "ui/form.h"
 
+#include <QPointF>
+
 // The MDI frame that hosts the patient window; owns record navigation.
 class MDIForm1 : public ui::MdiForm, public RecordBar {
 public:
@@ -26,6 +28,12 @@ public:
   // 12000 twips, and the frame's client area, maximized, tall enough for the
   // window.
   bool patientAtDesignSize() const;
+
+  // Where the patient window goes on the wide path in a client area of the
+  // given size (twips): centred above the bottom bar, but never with its
+  // title bar above or left of the area, out of sight.
+  QPointF patientPlace(double areaWidth, double areaHeight) const;
+  QPointF patientPlace() const { return patientPlace(scaleWidth(), scaleHeight()); }
 
 protected:
   ui::WindowProps windowProps() const override;

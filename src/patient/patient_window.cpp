@@ -123,9 +123,10 @@ void Form1::Form_Activate() {
   ui::PaintStripGradient(PictureButtonsBack(3));
   ui::PaintBarGradient(PictureButtonsBack(14), 65, 0.03);
   app::forms().Form3.unload();
+  // Centred in the frame, its title bar in view where the frame is smaller.
   if (const MDIForm1 &frame = app::forms().MDIForm1; frame.patientAtDesignSize()) {
-    setLeft((frame.scaleWidth() - scaleWidth()) / 2);
-    setTop((frame.scaleHeight() - 500 - scaleHeight()) / 2);
+    const QPointF at = frame.patientPlace();
+    move(at.x(), at.y());
   }
 }
 

@@ -16,9 +16,11 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 
@@ -34,6 +36,29 @@ std::function<void()> &endHandler() {
 }
 
 Form *lastActiveTop = nullptr;
+
+// The frame while it is loaded, and the top-level windows that are open.
+MdiForm *openFrame = nullptr;
+std::vector<Form *> &openTopLevels() {
+  static std::vector<Form *> forms;
+  return forms;
+}
+
+// A window the program opens over its frame belongs to the frame, as a
+// desktop's dialogs belong to the main window that opened them: the desktop
+// keeps it above the frame (a click on the frame cannot bury it) and on the
+// frame's workspace. It stays modeless. (X names the owner only of a window
+// of the dialog type; see `createWindow`.) An open window is told of a new
+// frame now, and the desktop as the window next shows; until then the
+// desktop keeps it above every window of the program that is not its own.
+void ownBy(QWidget *window, const QWidget *owner) {
+  if (!window || !owner || window == owner || !owner->isVisible() || !owner->windowHandle())
+    return;
+  // The native window is made now, so the desktop knows its owner as it maps.
+  window->winId();
+  if (QWindow *handle = window->windowHandle())
+    handle->setTransientParent(owner->windowHandle());
+}
 
 // Runs a window's finishing touches once its contents have painted: X takes
 // the icon at every size as the window is made, and rendering those pictures
@@ -185,6 +210,8 @@ void Form::createControls() {
   installFocusRules();
   createWindow(windowProps());
   loaded_ = true;
+  if (window_ && window_->isWindow() && !dynamic_cast<MdiForm *>(this))
+    openTopLevels().push_back(this);
   design();
   restack();
   for (auto &c : controls_)
@@ -263,6 +290,9 @@ void Form::destroyWindow() {
   }
   if (lastActiveTop == this)
     lastActiveTop = nullptr;
+  std::erase(openTopLevels(), this);
+  if (openFrame == this)
+    openFrame = nullptr;
   if (auto *fe = static_cast<FormEvents *>(events_))
     fe->form_ = nullptr;
   events_ = nullptr;
@@ -298,8 +328,11 @@ void Form::show() {
       mdi->mdiArea()->setActiveSubWindow(sub);
     return;
   }
-  if (!window_->isVisible())
+  if (!window_->isVisible()) {
+    if (openFrame)
+      ownBy(window_, openFrame->window());
     keepOnScreen(window_);
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -423,15 +456,39 @@ SurfaceWidget *Form::makeClient(const WindowProps &props, QWidget *parent) {
 
 void Form::createWindow(const WindowProps &props) {
   SurfaceWidget *w = makeClient(props, nullptr);
-  w->setWindowTitle(props.caption);
-  finishAfterFirstPaint(w, {w}, props.icon);
+  QWidget *top = w;
+  // A window larger than the screen (a small one, or a dense one that shows
+  // fewer logical pixels) opens at the screen's size with its contents a
+  // scroll away, so every control can be reached and seen whole. It grows
+  // no larger than its design size, where the scroll bars go.
+  if (const QSize design = w->size(); fittingInnerSize(w, design) != design) {
+    auto *scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, scrolling them into view
+    scroller->setWidget(w);
+    // Room for the scroll bar across the way the window scrolls, so a window
+    // only too tall does not scroll sideways as well.
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    const QSize room = fittingInnerSize(w, QSize(1 << 20, 1 << 20));
+    const QSize most(design.width() + (design.height() > room.height() ? bar : 0),
+                     design.height() + (design.width() > room.width() ? bar : 0));
+    scroller->setMaximumSize(most);
+    scroller->resize(most.boundedTo(room));
+    top = scroller;
+  }
+  // A window of the dialog type with a normal window's title bar buttons, so
+  // that it can have an owner; modeless all the same.
+  top->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  top->setWindowTitle(props.caption);
+  finishAfterFirstPaint(top, {w}, props.icon);
   if (props.centred) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
       const QRect g = s->availableGeometry();
-      w->move(g.center() - QPoint(w->width() / 2, w->height() / 2));
+      top->move(g.center() - QPoint(top->width() / 2, top->height() / 2));
     }
   }
-  window_ = w;
+  window_ = top;
   client_ = w;
 }
 
@@ -637,6 +694,7 @@ double MdiForm::scaleHeight() const {
 void MdiForm::createWindow(const WindowProps &props) {
   installMenuKeyboard();
   auto *main = new QMainWindow;
+  openFrame = this;
   main->setWindowTitle(props.caption);
   SurfaceWidget *central = makeClient(props, main);
   auto *layout = new QVBoxLayout(central);
@@ -672,6 +730,8 @@ void MdiForm::createWindow(const WindowProps &props) {
   public:
     explicit Activation(MdiForm *f) : frame_(f) {}
     bool eventFilter(QObject *watched, QEvent *e) override {
+      if (watched == frame_->window() && e->type() == QEvent::Show && frame_->isLoaded())
+        frame_->adoptWindows();
       if (watched == frame_->window() && e->type() == QEvent::WindowActivate &&
           frame_->isLoaded()) {
         frame_->fireActivate();
@@ -687,34 +747,48 @@ void MdiForm::createWindow(const WindowProps &props) {
   helpers_.push_back(activation);
 }
 
-void MdiForm::dockTop(PictureBox &p) {
-  auto *layout = static_cast<QVBoxLayout *>(client()->layout());
-  layout->insertWidget(0, p.widget());
-  p.widget()->setFixedHeight(px(p.height()));
-  p.widget()->setVisible(p.visible());
+void MdiForm::dockTop(PictureBox &p, std::function<void()> repaint) {
+  dock(p, true, std::move(repaint));
 }
 
-void MdiForm::dockBottom(PictureBox &p) {
+void MdiForm::dockBottom(PictureBox &p, std::function<void()> repaint) {
+  dock(p, false, std::move(repaint));
+}
+
+void MdiForm::dock(PictureBox &p, bool top, std::function<void()> repaint) {
   auto *layout = static_cast<QVBoxLayout *>(client()->layout());
-  layout->addWidget(p.widget());
+  layout->insertWidget(top ? 0 : layout->count(), p.widget());
   p.widget()->setFixedHeight(px(p.height()));
   p.widget()->setVisible(p.visible());
-  // The bar follows the frame's width; its kept drawing grows with it.
+  // The bar follows the frame's width; its kept drawing grows with it, and
+  // is drawn again across the new width: grown, the drawing would otherwise
+  // end where the old width did until the frame is next activated.
   class Follow : public QObject {
   public:
-    explicit Follow(PictureBox *b) : QObject(b->widget()), box_(b) {}
+    Follow(PictureBox *b, std::function<void()> repaint)
+        : QObject(b->widget()), box_(b), repaint_(std::move(repaint)) {}
     bool eventFilter(QObject *, QEvent *e) override {
       if (e->type() == QEvent::Resize) {
+        const int was = box_->imageSize().width();
         box_->syncFromWidget();
         box_->syncImageSize();
+        if (repaint_ && box_->imageSize().width() != was)
+          repaint_();
       }
       return false;
     }
     PictureBox *box_;
+    std::function<void()> repaint_;
   };
-  auto *follow = new Follow(&p);
+  auto *follow = new Follow(&p, std::move(repaint));
   p.widget()->installEventFilter(follow);
   helpers_.push_back(follow);
+}
+
+void MdiForm::adoptWindows() {
+  for (Form *f : openTopLevels())
+    if (f->window() && f->window()->isVisible())
+      ownBy(f->window(), window());
 }
 
 QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {

@@ -223,11 +223,17 @@ public:
 
 protected:
   void createWindow(const WindowProps &props) override;
-  // Docks a picture box made by the design to the top or bottom edge.
-  void dockTop(PictureBox &p);
-  void dockBottom(PictureBox &p);
+  // Docks a picture box made by the design to the top or bottom edge. The
+  // bar follows the frame's width; `repaint` draws it afresh whenever that
+  // changes (restored, maximized, resized), so what the frame painted in it
+  // reaches across the whole bar.
+  void dockTop(PictureBox &p, std::function<void()> repaint = {});
+  void dockBottom(PictureBox &p, std::function<void()> repaint = {});
 
 private:
+  void dock(PictureBox &p, bool top, std::function<void()> repaint);
+  // Makes the program's open top-level windows the frame's own.
+  void adoptWindows();
   QPointer<QMdiArea> area_;
   std::vector<Form *> hosted_;
   Form *activeChild_ = nullptr;

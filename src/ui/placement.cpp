@@ -15,7 +15,7 @@ QMargins framing(const QWidget *w) {
 }
 
 bool framed(const QWidget *w) {
-  return w->isWindow() && w->windowType() == Qt::Window &&
+  return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) &&
          !(w->windowFlags() & Qt::FramelessWindowHint);
 }
 

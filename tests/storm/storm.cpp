@@ -115,9 +115,12 @@ QString describe(const ui::Control &c) {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// Once more after the deletions: what the toolkit queues while it handles an
+// event (a scroll area showing the scroll bars a move calls for) comes next.
 void settle() {
   QApplication::processEvents();
   flushDeletes();
+  QApplication::processEvents();
 }
 
 // The innermost window holding `w`: hosted windows before the frame (listed first).

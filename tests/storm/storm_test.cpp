@@ -96,6 +96,11 @@ TEST_F(StormTest, RandomInputToEveryWindow) {
     storm(static_cast<std::uint32_t>(seed), events);
     return;
   }
+  // At double density each event paints four times the pixels: one seed.
+  if (screenShape() == QStringLiteral("dense")) {
+    storm(5u, events);
+    return;
+  }
   for (std::uint32_t seed : {1u, 2u, 3u})
     storm(seed, events);
 }

@@ -15,11 +15,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -234,6 +237,19 @@ TEST_F(WindowStates, AboutAndBackLeavesThePatientWindowWholeAndInPlace) {
     app::forms().Form38.show();
     settle();
     EXPECT_EQ(form1().windowState(), ui::vbMinimized);
+    // The frame's menu bar shows the patient window's menus meanwhile, above
+    // which About stays.
+    QStringList titles;
+    for (QAction *a : frame().menuBar()->actions())
+      if (a->isVisible() && frame().menuBar()->actionGeometry(a).isValid())
+        titles << a->text();
+    QStringList shown;
+    for (const auto &m : form1().menus())
+      if (m->visible)
+        shown << m->caption;
+    EXPECT_EQ(titles, shown) << titles.join(' ').toStdString();
+    EXPECT_EQ(app::forms().Form38.window()->windowHandle()->transientParent(),
+              frame().window()->windowHandle());
     if (how >= 0)
       app::forms().Form38.LabelAbout_Click(how);
     else
@@ -338,6 +354,107 @@ TEST_F(WindowStates, TheFrameRestoredOrShrunkKeepsEverythingInReach) {
   if (form1().windowState() == ui::vbNormal) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  }
+}
+
+// The frame restored and maximized again and again, as its title bar does:
+// its bottom bar is painted across its width each time, and the patient
+// window keeps its title bar in view on the wide path, following the frame
+// while it stays where the program put it and staying where the person moved
+// it once moved.
+TEST_F(WindowStates, TheFrameRestoredAndMaximizedKeepsItsBarWholeAndThePatientInView) {
+  QWidget *main = frame().window();
+  frame().MDIForm_Activate(); // the bar's gradient, as the frame's activation paints it
+  const ui::PictureBox &bar = *frame().PictureButtom;
+  ASSERT_FALSE(bar.image().isNull());
+  const QColor top = bar.image().pixelColor(0, 0);
+  QPoint moved;
+  for (int round = 0; round < 10; ++round)
+    for (bool maximize : {false, true}) {
+      if (round == 5 && !maximize && form1().windowState() == Normal) {
+        // The person moves the window by its title bar.
+        moved = sub()->pos() + QPoint(13, 9);
+        sub()->move(moved);
+        settle();
+      }
+      maximize ? main->showMaximized() : main->showNormal();
+      settle();
+      const std::string where = std::string(maximize ? "maximized" : "restored") + " in round " +
+                                std::to_string(round + 1);
+      const QImage &drawing = bar.image();
+      EXPECT_EQ(drawing.pixelColor(drawing.width() - 1, 0), top) << where;
+      EXPECT_EQ(drawing.width(), std::lround(bar.widget()->width() * drawing.devicePixelRatio()))
+          << where;
+      if (form1().windowState() == Normal) {
+        const QRect at = sub()->geometry();
+        const QRect view = sub()->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(view.contains(at.topLeft())) << where << ": the title bar is out of view";
+        if (!moved.isNull()) {
+          EXPECT_EQ(sub()->pos(), moved) << where << ": the person's move is lost";
+        }
+      }
+      const QStringList unseen = screen_checks::problems();
+      EXPECT_TRUE(unseen.isEmpty()) << where << "\n" << unseen.join('\n').toStdString();
+    }
+}
+
+// A window larger than the screen (the prescription and features windows at
+// double density) opens on it whole, and every control can be scrolled to
+// and seen whole; where it fits, it has its design size.
+TEST_F(WindowStates, EveryControlOfATallWindowCanBeScrolledTo) {
+  for (ui::Form *f : {static_cast<ui::Form *>(&app::forms().Form26),
+                      static_cast<ui::Form *>(&app::forms().Form16)}) {
+    f->show();
+    settle();
+    if (!f->isLoaded())
+      continue; // a features page that cannot be written keeps its window closed
+    const QStringList unseen = screen_checks::problems();
+    EXPECT_TRUE(unseen.isEmpty()) << f->name().toStdString() << "\n"
+                                  << unseen.join('\n').toStdString();
+    const QSize design = f->client()->size();
+    const QSize room = ui::fittingInnerSize(f->window(), QSize(1 << 20, 1 << 20));
+    auto *scroller = qobject_cast<QScrollArea *>(f->window());
+    if (design.boundedTo(room) == design) {
+      EXPECT_EQ(scroller, nullptr) << f->name().toStdString() << " fits, yet scrolls";
+      EXPECT_EQ(f->window(), f->client()) << f->name().toStdString();
+    } else {
+      ASSERT_NE(scroller, nullptr) << f->name().toStdString() << " does not fit, nor scroll";
+      const QSize shown = f->window()->size();
+      EXPECT_EQ(ui::fittingInnerSize(f->window(), shown), shown) << f->name().toStdString();
+      // Too tall only, it has room for its vertical scroll bar and scrolls up and down only.
+      const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+      const bool tall = design.height() > room.height(), wide = design.width() > room.width();
+      EXPECT_EQ(shown, QSize(design.width() + (tall ? bar : 0), design.height() + (wide ? bar : 0))
+                           .boundedTo(room))
+          << f->name().toStdString();
+      EXPECT_EQ(scroller->verticalScrollBar()->isVisibleTo(scroller), tall)
+          << f->name().toStdString();
+      EXPECT_EQ(scroller->horizontalScrollBar()->isVisibleTo(scroller), wide)
+          << f->name().toStdString();
+    }
+    for (const auto &c : f->controls()) {
+      auto *control = dynamic_cast<ui::WindowedControl *>(c.get());
+      QWidget *w = control ? control->widget() : nullptr;
+      if (!w || !w->isVisibleTo(f->client()) || w->parentWidget() != f->client())
+        continue;
+      const std::string name = f->name().toStdString() + "." + c->name().toStdString();
+      if (scroller)
+        scroller->ensureWidgetVisible(w, 0, 0);
+      // Seen whole (as far as it fits the window) where the window shows its contents.
+      // (The part inside the window's contents: a frame may start a pixel before them.)
+      QWidget *shown = scroller ? scroller->viewport() : f->client();
+      const QRect inside = w->geometry() & f->client()->rect();
+      const QRect at(f->client()->mapTo(shown, inside.topLeft()), inside.size());
+      const QRect fits(at.topLeft(), at.size().boundedTo(shown->size()));
+      EXPECT_TRUE(shown->rect().contains(fits)) << name << " at " << at.x() << "," << at.y();
+      // A click at its centre reaches it.
+      if (at.width() <= shown->width() && at.height() <= shown->height()) {
+        QWidget *hit = shown->childAt(at.center());
+        EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << name << " is not what a click reaches";
+      }
+    }
+    f->unload();
+    settle();
   }
 }
 

@@ -310,14 +310,6 @@ def small_plate(name, glyph, px):
     add(name, px, px, face + icon_body(glyph, px, extra_scale=0.85))
 
 
-def composite(*parts):
-    """Glyphs placed at (dx, dy, scale) on the 24 grid."""
-    out = []
-    for glyph, dx, dy, s in parts:
-        out.append(f'<g transform="translate({dx} {dy}) scale({s})">{glyph.markup}</g>')
-    return G("".join(out))
-
-
 # ---------------------------------------------------------------------------
 # Plates: the dark-red bevelled face shared by every bitmap button.
 
@@ -513,8 +505,10 @@ def section_commands():
 
 
 def examination_window():
-    icon("examwin-illnesses", THERMOMETER, 20)
-    icon("examwin-medications-list", composite((LIST, 0, 0, 1.0)), 20)
+    # The band's two list buttons stand beside graphical option buttons on
+    # dark-red faces: drawn bare, their light glyphs read as disabled.
+    small_plate("examwin-illnesses", THERMOMETER, 20)
+    small_plate("examwin-medications-list", LIST, 20)
     icon("examwin-find-selection", LIST, 22, "search")
     icon("examwin-find-medications", CAPSULE, 22, "search")
     # The two filter pictures are told apart by their frame: round for the

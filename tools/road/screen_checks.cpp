@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QWindow>
+#include <cmath>
 
 namespace screen_checks {
 
@@ -35,6 +37,44 @@ void checkTopLevel(const ui::Form &f, QStringList &out) {
   if (fitsAcross && outer.height() <= screen.height() && !screen.contains(outer))
     out << QStringLiteral("%1: the window (%2) lies partly off the screen (%3)")
                .arg(f.name(), rect(outer), rect(screen));
+}
+
+// A window shown over the frame belongs to it, so the desktop keeps it above
+// the frame: a click on the frame cannot bury it. Windows of the same owner
+// lie in the order the person last chose among them.
+void checkOwned(const ui::Form &f, QStringList &out) {
+  const QWidget *frame = app::forms().MDIForm1.window();
+  if (!frame || !frame->isVisible() || f.window() == frame)
+    return;
+  const QWindow *handle = f.window()->windowHandle();
+  if (!handle || f.window()->windowType() != Qt::Dialog ||
+      handle->transientParent() != frame->windowHandle())
+    out << QStringLiteral("%1: the window is not the frame's own: a click on the frame buries it")
+               .arg(f.name());
+}
+
+// The frame's docked bars: what the frame painted in one reaches across its
+// whole width, whatever the frame's state changes have done to that width.
+void checkDockedBars(QStringList &out) {
+  const MDIForm1 &frame = app::forms().MDIForm1;
+  if (!frame.isLoaded() || !frame.window()->isVisible() || minimized(frame.window()))
+    return;
+  for (const ui::PictureBox *bar : {frame.Picture1.get(), frame.PictureButtom.get()}) {
+    if (!bar || !bar->widget()->isVisible() || bar->image().isNull())
+      continue;
+    const QImage &drawing = bar->image();
+    const QWidget *w = bar->widget();
+    const int across = static_cast<int>(std::lround(w->width() * drawing.devicePixelRatio()));
+    bool partly = drawing.width() != across;
+    for (int y = 0; y < drawing.height() && !partly; ++y)
+      partly =
+          qAlpha(drawing.pixel(0, y)) != 0 && qAlpha(drawing.pixel(drawing.width() - 1, y)) == 0;
+    if (partly)
+      out << QStringLiteral("MDIForm1: %1 is painted over part of its width only (%2 of %3 px)")
+                 .arg(bar->name())
+                 .arg(drawing.width())
+                 .arg(across);
+  }
 }
 
 // A hosted window: inside the frame's client area, or reachable by its scroll bars.
@@ -111,12 +151,15 @@ QStringList problems() {
                  .arg(f->name())
                  .arg(f->client()->width())
                  .arg(f->client()->height());
-    if (hosted)
+    if (hosted) {
       checkHosted(*f, out);
-    else
+    } else {
       checkTopLevel(*f, out);
+      checkOwned(*f, out);
+    }
   }
   checkPatient(out);
+  checkDockedBars(out);
   return out;
 }
 

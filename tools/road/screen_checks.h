@@ -10,7 +10,9 @@ namespace screen_checks {
 // title bar and close button there, and has a non-empty inner area; the
 // patient window shown in the normal state on the wide path has its design
 // inner size, its front section showing; every hosted window lies in the
-// frame's client area or can be scrolled to. Returns one line per fault,
+// frame's client area or can be scrolled to; every top-level window shown
+// over the frame is the frame's own, so no click on the frame buries it; the
+// frame's docked bars are painted across their width. Returns one line per fault,
 // naming the window; nothing when all holds.
 QStringList problems();
 
