@@ -12,6 +12,7 @@
 #include "road/tour.h"
 #include "testing/doubles.h"
 #include "ui/color.h"
+#include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
