@@ -64,6 +64,9 @@ public:
   void setRate(double rate);
   double rate() const;
 
+  // 0 (silent) to 1 (as rendered); heard with the next device block.
+  void setVolume(double volume);
+
   // Whether the synthesizer has a soundfont, i.e. whether the tune is audible.
   bool audible() const;
 
@@ -151,7 +154,7 @@ private:
   double aheadRate_ = 1.0;
   std::vector<std::pair<int, int>> pending_;
 
-  bool synthTried_ = false;
+  QString lastProblem_; // the soundfont's failure last reported
   double left_ = 0, top_ = 0, width_ = 4275, height_ = 390;
   bool showDisplay_ = true, showStatusBar_ = true, showAudioControls_ = true;
   int displaySize_ = 0;
