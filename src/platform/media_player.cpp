@@ -503,6 +503,12 @@ QString soundFontProblem(const QString &path) {
     return QStringLiteral("cannot be read (%1)").arg(file.errorString());
   if (got < 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
     return QStringLiteral("is not a soundfont");
+  // A copy cut short would go on to the synthesizer's second loader, whose
+  // complaints reach the terminal whatever its log is set to.
+  const auto byte = [&head](int i) { return static_cast<quint32>(static_cast<uchar>(head[i])); };
+  const qint64 riffEnd = 8 + (byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24);
+  if (info.size() < riffEnd)
+    return QStringLiteral("is cut short");
   return {};
 }
 
@@ -521,8 +527,9 @@ bool MediaPlayer::openSynth() {
   // reported once.
   auto fail = [this](const QString &why) {
     const QString line =
-        QStringLiteral("audio: the soundfont %1 %2: the tune plays silently until the next play "
-                       "tries it again")
+        QStringLiteral(
+            "audio: the soundfont \"%1\" %2: the tune plays silently until the next play "
+            "tries it again")
             .arg(soundFontPath_, why);
     if (line != lastProblem_)
       qWarning("%s", qPrintable(line));

@@ -119,7 +119,7 @@ TEST_F(SoundFaults, ASoundfontThatCannotLoadIsOneLineAndTheTunePlaysOnSilently) 
          out.write(in.read(5000));
          return out.fileName();
        },
-       "could not be loaded"},
+       "is cut short"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
