@@ -3,10 +3,11 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTS := build/test
 BENCH := build/bench
+THREADS := build/threads
 PACKAGE := build/package
 SCREEN := 1280x1024x24
 
-.PHONY: run test bench package setup build-release build-test build-bench format check-format check-tidy
+.PHONY: run test test-threads bench package setup build-release build-test build-bench format check-format check-tidy
 
 setup:
 	@bash scripts/setup
@@ -37,6 +38,20 @@ build-test: setup
 test: build-test
 	cd $(TESTS) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j$(JOBS) --timeout 600
+
+# The audio engine, the sound and tune players and their stress test under
+# ThreadSanitizer, built on their own: tests/threads/, suppressions in
+# tests/tsan.supp. The synthesizer loads a soundfont's samples on OpenMP
+# threads; libgomp is not built with ThreadSanitizer, hands its work over
+# through futexes the checker cannot see (each report blames a free() of its
+# own memory) and has no symbols a suppression could name: one OpenMP thread
+# keeps that work on the thread that asked for it.
+test-threads: setup
+	cmake -S . -B $(THREADS) -DCMAKE_BUILD_TYPE=Debug -DCLINOVA_THREAD_SANITIZE=ON
+	cmake --build $(THREADS) -j$(JOBS) --target test_threads
+	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy OMP_NUM_THREADS=1 \
+	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
+	  $(THREADS)/tests/test_threads
 
 # A Release build with Debian's hardening flags, packaged by CPack into
 # $(PACKAGE)/clinova_<version>_<arch>.deb.

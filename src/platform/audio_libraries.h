@@ -36,7 +36,11 @@ namespace platform::audio {
   X(SDL_QuitSubSystem)                                                                             \
   X(SDL_OpenAudioDevice)                                                                           \
   X(SDL_PauseAudioDevice)                                                                          \
-  X(SDL_CloseAudioDevice)
+  X(SDL_CloseAudioDevice)                                                                          \
+  X(SDL_GetAudioDeviceStatus)                                                                      \
+  X(SDL_GetCurrentAudioDriver)                                                                     \
+  X(SDL_GetError)                                                                                  \
+  X(SDL_ResetHint)
 
 #define CLINOVA_SNDFILE_FUNCTIONS(X)                                                               \
   X(sf_open_virtual)                                                                               \

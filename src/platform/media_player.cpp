@@ -3,10 +3,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -85,6 +85,12 @@ void MediaPlayer::setFileName(const QString &path) {
 
 void MediaPlayer::play() {
   deliverPending();
+  {
+    std::lock_guard lock(mutex_);
+    if (!tune_)
+      return;
+  }
+  openSynth(); // a soundfont that failed is tried again
   std::optional<std::pair<int, int>> change;
   {
     std::lock_guard lock(mutex_);
@@ -167,6 +173,11 @@ double MediaPlayer::rate() const {
   return rate_;
 }
 
+void MediaPlayer::setVolume(double volume) {
+  std::lock_guard lock(mutex_);
+  volume_ = std::isfinite(volume) ? static_cast<float>(std::clamp(volume, 0.0, 1.0)) : 1.0f;
+}
+
 bool MediaPlayer::audible() const {
   std::lock_guard lock(mutex_);
   return synth_ != nullptr;
@@ -227,14 +238,10 @@ void MediaPlayer::render(float *stereo, int frames) {
   pending_.push_back(*setStateLocked(Stopped));
   seconds_ = 0;
   dropFluidPlayer();
-  if (QThread::currentThread() != thread())
-    QMetaObject::invokeMethod(this, &MediaPlayer::deliverPending, Qt::QueuedConnection);
+  tellUiThread();
 }
 
-void MediaPlayer::afterRender() {
-  if (QThread::currentThread() == thread())
-    deliverPending();
-}
+void MediaPlayer::afterRender() { deliverPending(); }
 
 void MediaPlayer::startFluidPlayer() {
   dropFluidPlayer();
@@ -294,45 +301,88 @@ void MediaPlayer::deliverPending() {
     announce(c);
 }
 
-void MediaPlayer::refreshStrip() { emit changed(); }
+namespace {
 
-void MediaPlayer::setVolume(float volume) {
-  std::lock_guard lock(mutex_);
-  volume_ = volume;
+// Why the file at `path` cannot be a soundfont, or an empty string when it
+// may be one: it exists, reads, and begins as a soundfont does.
+QString soundFontProblem(const QString &path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists())
+    return QStringLiteral("does not exist");
+  if (!info.isFile())
+    return QStringLiteral("is not a file");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QStringLiteral("cannot be read (%1)").arg(file.errorString());
+  char head[12];
+  const qint64 got = file.read(head, sizeof head);
+  if (got < 0)
+    return QStringLiteral("cannot be read (%1)").arg(file.errorString());
+  if (got < 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
+    return QStringLiteral("is not a soundfont");
+  // A copy cut short would go on to the synthesizer's second loader, whose
+  // complaints reach the terminal whatever its log is set to.
+  const auto byte = [&head](int i) { return static_cast<quint32>(static_cast<uchar>(head[i])); };
+  const qint64 riffEnd = 8 + (byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24);
+  if (info.size() < riffEnd)
+    return QStringLiteral("is cut short");
+  return {};
 }
 
+} // namespace
+
+void MediaPlayer::refreshStrip() { emit changed(); }
+
 bool MediaPlayer::openSynth() {
-  if (synthTried_)
-    return audible();
-  synthTried_ = true;
+  if (audible())
+    return true;
   // The synthesizer library is loaded with the first tune; without it the
-  // tune is silent, like one without a soundfont.
+  // tune is silent, like one without a soundfont (the library's loader says
+  // why, once).
   const audio::FluidApi *fluid = audio::fluid();
   if (!fluid)
     return false;
+  // Each play tries a soundfont that failed again; the same failure is
+  // reported once.
+  auto fail = [this](const QString &why) {
+    const QString line =
+        QStringLiteral(
+            "audio: the soundfont \"%1\" %2: the tune plays silently until the next play "
+            "tries it again")
+            .arg(soundFontPath_, why);
+    if (line != lastProblem_)
+      qWarning("%s", qPrintable(line));
+    lastProblem_ = line;
+    return false;
+  };
+  if (const QString problem = soundFontProblem(soundFontPath_); !problem.isEmpty())
+    return fail(problem);
   silenceSynthLog(*fluid);
   fluid_settings_t *settings = fluid->new_fluid_settings();
   if (!settings)
-    return false;
+    return fail(QStringLiteral("could not be loaded (no synthesizer)"));
   // Time comes from the rendered samples only: no driver, no timer thread.
   fluid->fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid->fluid_settings_setnum(settings, "synth.sample-rate", AudioEngine::kSampleRate);
   fluid->fluid_settings_setint(settings, "synth.lock-memory", 0);
   fluid_synth_t *synth = fluid->new_fluid_synth(settings);
-  if (!synth || soundFontPath_.isEmpty() || !QFileInfo(soundFontPath_).isFile() ||
-      fluid->fluid_synth_sfload(synth, QFile::encodeName(soundFontPath_).constData(), 1) ==
-          FLUID_FAILED) {
+  if (!synth || fluid->fluid_synth_sfload(synth, QFile::encodeName(soundFontPath_).constData(),
+                                          1) == FLUID_FAILED) {
     if (synth)
       fluid->delete_fluid_synth(synth);
     fluid->delete_fluid_settings(settings);
-    return false;
+    return fail(synth ? QStringLiteral("could not be loaded (damaged)")
+                      : QStringLiteral("could not be loaded (no synthesizer)"));
   }
+  lastProblem_.clear();
   std::lock_guard lock(mutex_);
   fluid_ = fluid;
   settings_ = settings;
   synth_ = synth;
   leftOut_.assign(kAheadFrames, 0.0f);
   rightOut_.assign(kAheadFrames, 0.0f);
+  // A tune playing silently is heard from where it is.
+  restartFluid_ = state_ == Playing;
   return true;
 }
 

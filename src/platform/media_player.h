@@ -57,11 +57,11 @@ public:
   void setRate(double rate);
   double rate() const;
 
+  // 0 (silent) to 1 (as rendered); heard with the next device block.
+  void setVolume(double volume);
+
   // Whether the synthesizer has a soundfont, i.e. whether the tune is audible.
   bool audible() const;
-
-  // 0 silent to 1 full; heard with the next device block.
-  void setVolume(float volume);
 
   const AudioEngine &engine() const { return engine_; }
 
@@ -119,7 +119,7 @@ private:
   double aheadRate_ = 1.0;
   std::vector<std::pair<int, int>> pending_;
 
-  bool synthTried_ = false;
+  QString lastProblem_; // the soundfont's failure last reported
 };
 
 } // namespace platform

@@ -112,8 +112,7 @@ void MediaPlayerControl::buildStrip() {
   volumeBar_->setValue(100);
   volumeBar_->setMaximumWidth(60);
   volumeBar_->setAccessibleName(tr("Volume"));
-  connect(volumeBar_, &QSlider::valueChanged, this,
-          [this](int v) { setVolume(static_cast<float>(v) / 100.0f); });
+  connect(volumeBar_, &QSlider::valueChanged, this, [this](int v) { setVolume(v / 100.0); });
 
   displayLine_ = new QLabel(strip);
   statusLine_ = new QLabel(strip);

@@ -141,7 +141,8 @@ TEST_F(Tune, AnEndOnTheAudioThreadIsDeliveredOnTheUiThread) {
   audio.join();
   EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
   EXPECT_EQ(deliveries, 0);
-  QCoreApplication::sendPostedEvents(&player);
+  // The audio thread rang the engine's bell; the event loop answers it.
+  QCoreApplication::processEvents();
   EXPECT_EQ(deliveries, 1);
   EXPECT_TRUE(onUiThread);
 }
