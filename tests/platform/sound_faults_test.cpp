@@ -5,11 +5,11 @@
 // next play tries again. The faults are real: the soundfont paths point at
 // such files, and SDL's disk driver plays into /dev/full or into a pipe whose
 // reader goes away.
+#include "../support/tune_file.h"
 #include "platform/audio_engine.h"
 #include "platform/media_player.h"
 #include "platform/resources.h"
 #include "platform/wave_sound_player.h"
-#include "tune_bytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,18 +73,11 @@ bool waitFor(const std::function<bool()> &done) {
   return true;
 }
 
-class SoundFaults : public ::testing::Test {
+// The tune in a file and the sounds' engine rendering by hand, as for the
+// player's own tests, and what the program says on standard error.
+class SoundFaults : public TuneFileTest {
 protected:
-  void SetUp() override {
-    audioEngine().setManualRendering(true);
-    ASSERT_TRUE(dir.isValid());
-    tunePath = dir.filePath("mm.mid");
-    QFile f(tunePath);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testTune());
-  }
-  QTemporaryDir dir;
-  QString tunePath;
+  const QString &tunePath = path; // the cases name their soundfont `path`
   StderrLines stderrLines;
 };
 
