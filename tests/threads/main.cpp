@@ -1,14 +1,12 @@
-// main() of the audio threads' stress test: one QApplication for the players'
-// UI-thread side and nothing else, so the ThreadSanitizer build compiles and
-// links only the platform library.
-#include <QApplication>
+// main() of the audio threads' stress test: a core application for the
+// players' UI-thread side and nothing else, so the ThreadSanitizer build
+// compiles and links only the platform library, which draws nothing.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
-  QApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
