@@ -1,5 +1,6 @@
 // Faults the storms found, each as the shortest way to show it. They show
 // under the sanitizers of the test build.
+#include "../support/settle.h"
 #include "app/forms.h"
 
 #include <QApplication>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void settle() {
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Fresh windows, the patient window's city box holding the focus.
 Form1 &openWithTheCityBoxFocused() {

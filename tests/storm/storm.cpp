@@ -1,5 +1,6 @@
 #include "storm.h"
 
+#include "../support/settle.h"
 #include "app/forms.h"
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
@@ -114,14 +115,6 @@ QString describe(const ui::Control &c) {
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Once more after the deletions: what the toolkit queues while it handles an
-// event (a scroll area showing the scroll bars a move calls for) comes next.
-void settle() {
-  QApplication::processEvents();
-  flushDeletes();
-  QApplication::processEvents();
-}
 
 // The innermost window holding `w`: hosted windows before the frame (listed first).
 const ui::Form *formOf(const QWidget *w) {

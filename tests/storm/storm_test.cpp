@@ -4,6 +4,7 @@
 #include "storm.h"
 
 #include "../screen_shape.h"
+#include "../support/settle.h"
 
 #include "app/forms.h"
 #include "platform/audio_engine.h"
@@ -123,10 +124,6 @@ TEST_F(StormTest, RandomInputOnANarrowScreen) {
 TEST_F(StormTest, OpeningAndClosingEveryWindowLeavesNothingBehind) {
   if (!screenShape().isEmpty() && screenShape() != QStringLiteral("wide"))
     GTEST_SKIP() << "once is enough: the screen's shape changes nothing here";
-  auto settle = [] {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  };
   auto cycle = [&] {
     for (ui::Form *f : app::allForms()) {
       f->show();

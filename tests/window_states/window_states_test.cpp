@@ -4,6 +4,7 @@
 // each step the window must be where the screen-size policy puts it, with its
 // inner area and controls showing, and the screen checks must hold.
 #include "../screen_shape.h"
+#include "../support/settle.h"
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "road/screen_checks.h"
@@ -52,12 +53,6 @@ const char *wayName(Way w) {
     return "by a title-bar double-click";
   }
   return "";
-}
-
-void settle() {
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
 }
 
 Form1 &form1() { return app::forms().Form1; }
