@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,123 +50,126 @@ protected:
 template <auto Member> ui::Form *win() { return &(app::forms().*Member); }
 using WindowOf = ui::Form *(*)();
 
-// The whole tree as the buyer sees it, depth first.
-struct Expected {
-  int depth;
-  const char *name;
-  const char *caption;
-  bool enabled;
-  bool visible;
-};
-constexpr bool on = true, off = false;
-const Expected kTree[] = {
-    {0, "PFile", "File", on, on},
-    {1, "PWindowsAddressBook", "Windows Address Book", on, on},
-    {1, "Step50", "", on, on},
-    {1, "PInsuranceCompanies", "Insurance Companies", off, on},
-    {1, "Step51", "", on, on},
-    {1, "PSecretariesPassTime", "Secretaries Pass Time Music", on, on},
-    {1, "Step57", "", on, on},
-    {1, "PRestartrogram", "Restart Program", on, off},
-    {1, "PExit", "Exit", on, on},
-    {0, "PAppointments", "Appointments", on, on},
-    {1, "PAddPatientAppointment", "Add Patient Appointment", off, on},
-    {1, "PViewAppointments", "View Appointments", on, on},
-    {1, "Step22", "", on, on},
-    {1, "PAddRecall", "Add Patient Recall", off, on},
-    {1, "PRecalls", "View Recalls", off, on},
-    {1, "Step23", "", on, off},
-    {1, "PTasks", "Tasks", on, off},
-    {1, "Step15", "", on, on},
-    {1, "PHolidaysandNonAvailableDates", "Holidays/UnAvailable Dates", on, on},
-    {1, "Step5", "", on, off},
-    {1, "PReminders", "Reminders", on, off},
-    {0, "PAccounting", "Accounting", on, on},
-    {1, "PPatientsBalanceReport", "Patients Balances Report", off, on},
-    {1, "PInsuranceClaimsPendingReport", "Pending Insurance Claims Report", on, off},
-    {1, "Step18", "", on, on},
-    {1, "PPatientsPaymentsReport", "Patients Payments Report", off, on},
-    {1, "Step20", "", on, on},
-    {1, "PExpanses", "Expenses", on, on},
-    {1, "pExpansesReport", "Expenses Report", off, on},
-    {1, "Step21", "", on, off},
-    {1, "PBalanceSheet", "Balance Sheet", on, off},
-    {1, "Step65", "", on, off},
-    {1, "PPStock", "Stock", on, off},
-    {2, "PPOrderItem", "Order Item", off, on},
-    {2, "PReceiveItem", "Receive Item", off, on},
-    {2, "POnOrderItems", "On Order Items", off, on},
-    {2, "PStockReport", "Stock Report", off, on},
-    {1, "Step58", "", on, on},
-    {1, "AcctingOtions", "Options", on, on},
-    {2, "PShowDecimalDigits", "Show Decimal Digits", off, on},
-    {2, "PShowCommaSeparator", "Show Comma Separator", off, on},
-    {2, "PActivateThousands", "Activate 000 Addition", off, on},
-    {0, "PUtilities", "Utilities", on, on},
-    {1, "PShowInactiveDataBase", "Show Inactive DataBase", off, off},
-    {1, "PBackupDataBase", "Backup DataBase", off, on},
-    {1, "PRestoreDataBase", "Restore DataBase / Backup To", off, on},
-    {1, "PCompactRepairDataBase", "Compact and Repair DataBase", off, on},
-    {1, "PChangeDataBasePassword", "Change DataBase Password", off, on},
-    {1, "PInitializeDataBase", "Initialize DataBase", off, off},
-    {1, "Step2", "", on, on},
-    {1, "PExport", "Export DataBase", off, on},
-    {1, "PImport", "Import DataBase", off, on},
-    {1, "Step7", "", on, off},
-    {1, "PMultimediaElectronicFiling", "Multimedia/Electronic Filing", on, off},
-    {1, "Step11", "", on, on},
-    {1, "PUOptions", "Options", on, on},
-    {2, "PBypassPassword", "Bypass Password", off, on},
-    {2, "PLanguage", "Language", on, on},
-    {3, "PEnglish", "English", on, on},
-    {3, "PFrench", "French", off, on},
-    {3, "PArabic", "Arabic", off, on},
-    {1, "PPasswordwhenDeletingrecords", "Password when Deleting records", on, off},
-    {0, "PHelp", "Help", on, on},
-    {1, "PHelp1", "Help", on, on},
-    {1, "StepH1", "", on, on},
-    {1, "PAbout", "About", on, on},
-};
-
-struct Seen {
-  int depth;
-  QAction *action;
-};
-
-void walk(const QList<QAction *> &actions, int depth, std::vector<Seen> &out) {
+// What the menu bar shows, one line per entry a person can see, indented by
+// depth: "---" a separator, "(...)" a greyed item, "..." a submenu, each
+// entry's shortcut and check mark after it when it has one.
+void outline(const QList<QAction *> &actions, int depth, QStringList &out) {
   for (QAction *a : actions) {
-    out.push_back({depth, a});
+    if (!a->isVisible())
+      continue;
+    QString line = a->isSeparator() ? QStringLiteral("---")
+                   : a->isEnabled() ? a->text()
+                                    : QLatin1Char('(') + a->text() + QLatin1Char(')');
+    if (a->menu())
+      line += QStringLiteral("...");
+    if (!a->shortcut().isEmpty())
+      line += QLatin1Char(' ') + a->shortcut().toString();
+    if (a->isCheckable())
+      line += QStringLiteral(" [check]");
+    out.append(QString(depth * 2, QLatin1Char(' ')) + line);
     if (QMenu *sub = a->menu())
-      walk(sub->actions(), depth + 1, out);
+      outline(sub->actions(), depth + 1, out);
   }
 }
 
-TEST_F(CommandsTest, MenuBarCarriesTheWholeTreeWithItsStates) {
-  std::vector<Seen> seen;
-  walk(app::forms().MDIForm1.menuBar()->actions(), 0, seen);
-  ASSERT_EQ(seen.size(), std::size(kTree));
-  for (size_t i = 0; i < seen.size(); ++i) {
-    const Expected &e = kTree[i];
-    QAction *a = seen[i].action;
-    const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(seen[i].depth, e.depth);
-    EXPECT_EQ(name, QString::fromLatin1(e.name));
-    EXPECT_EQ(a->isSeparator(), QByteArray(e.caption).isEmpty());
-    if (!a->isSeparator()) {
-      EXPECT_EQ(a->text(), QString::fromLatin1(e.caption));
-    }
-    // A hidden action reports itself disabled too: the model keeps both.
-    const ui::MenuItem *item = form1().menu(name);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->enabled, e.enabled);
-    EXPECT_EQ(item->visible, e.visible);
-    EXPECT_EQ(a->isVisible(), e.visible);
-    if (e.visible) {
-      EXPECT_EQ(a->isEnabled(), e.enabled);
-    }
-    EXPECT_FALSE(a->isCheckable());
-    EXPECT_TRUE(a->shortcut().isEmpty());
+// The items a person can choose: shown, not greyed, not opening a submenu.
+void choosable(const QList<QAction *> &actions, std::vector<QAction *> &out) {
+  for (QAction *a : actions) {
+    if (!a->isVisible() || !a->isEnabled() || a->isSeparator())
+      continue;
+    if (QMenu *sub = a->menu())
+      choosable(sub->actions(), out);
+    else
+      out.push_back(a);
+  }
+}
+
+TEST_F(CommandsTest, MenuBarShowsItsMenusWithGreyedAndHiddenItems) {
+  QStringList shown;
+  outline(app::forms().MDIForm1.menuBar()->actions(), 0, shown);
+  const QStringList expected = {
+      QStringLiteral("File..."),
+      QStringLiteral("  Windows Address Book"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  (Insurance Companies)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Secretaries Pass Time Music"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Exit"),
+      QStringLiteral("Appointments..."),
+      QStringLiteral("  (Add Patient Appointment)"),
+      QStringLiteral("  View Appointments"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  (Add Patient Recall)"),
+      QStringLiteral("  (View Recalls)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Holidays/UnAvailable Dates"),
+      QStringLiteral("Accounting..."),
+      QStringLiteral("  (Patients Balances Report)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  (Patients Payments Report)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Expenses"),
+      QStringLiteral("  (Expenses Report)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Options..."),
+      QStringLiteral("    (Show Decimal Digits)"),
+      QStringLiteral("    (Show Comma Separator)"),
+      QStringLiteral("    (Activate 000 Addition)"),
+      QStringLiteral("Utilities..."),
+      QStringLiteral("  (Backup DataBase)"),
+      QStringLiteral("  (Restore DataBase / Backup To)"),
+      QStringLiteral("  (Compact and Repair DataBase)"),
+      QStringLiteral("  (Change DataBase Password)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  (Export DataBase)"),
+      QStringLiteral("  (Import DataBase)"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  Options..."),
+      QStringLiteral("    (Bypass Password)"),
+      QStringLiteral("    Language..."),
+      QStringLiteral("      English"),
+      QStringLiteral("      (French)"),
+      QStringLiteral("      (Arabic)"),
+      QStringLiteral("Help..."),
+      QStringLiteral("  Help"),
+      QStringLiteral("  ---"),
+      QStringLiteral("  About"),
+  };
+  EXPECT_EQ(shown, expected) << shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every item a person can choose does something they notice, English aside
+// (the only language there is, already chosen).
+TEST_F(CommandsTest, EveryChoosableItemActsEnglishAside) {
+  std::vector<QAction *> items;
+  choosable(app::forms().MDIForm1.menuBar()->actions(), items);
+  QStringList captions;
+  for (QAction *a : items)
+    captions.append(a->text());
+  for (const QString &caption : captions) {
+    SCOPED_TRACE(caption.toStdString());
+    app::resetForms();
+    form1().show();
+    form1().Text1->setVisible(true);
+    const QVariant frameBefore = form1().ActiveFrameName;
+    const int soundsBefore = sounds().plays;
+    const size_t shellBefore = shell->requests.size();
+    const int endsBefore = ui::endProgramRequests;
+    std::vector<QAction *> now;
+    choosable(app::forms().MDIForm1.menuBar()->actions(), now);
+    const auto it =
+        std::find_if(now.begin(), now.end(), [&](QAction *a) { return a->text() == caption; });
+    ASSERT_NE(it, now.end());
+    (*it)->trigger();
+    bool opened = false;
+    for (ui::Form *f : windows())
+      opened = opened || f->isLoaded();
+    const bool acted = opened || sounds().plays != soundsBefore ||
+                       shell->requests.size() != shellBefore ||
+                       ui::endProgramRequests != endsBefore || !passwordShown() ||
+                       form1().ActiveFrameName != frameBefore;
+    EXPECT_EQ(acted, caption != QStringLiteral("English"));
   }
 }
 
