@@ -1,6 +1,7 @@
 #pragma once
 // Fresh windows for every test; the patient window is open, as it is whenever
 // the user can reach these windows.
+#include "../support/fresh_windows.h"
 #include "app/forms.h"
 
 #include <QApplication>
@@ -12,17 +13,11 @@
 // Readable texts in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-class ListsTest : public ::testing::Test {
+class ListsTest : public FreshWindowsTest {
 protected:
-  void SetUp() override {
-    app::resetForms();
-    form1().show();
-    QApplication::processEvents();
-  }
-  void TearDown() override { app::resetForms(); }
+  void SetUp() override { openPatientWindow(); }
 
   static app::Forms &forms() { return app::forms(); }
-  static Form1 &form1() { return app::forms().Form1; }
 
   static void open(ui::Form &f) {
     f.show();

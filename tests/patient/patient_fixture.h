@@ -1,5 +1,6 @@
 #pragma once
 // Fresh windows for every test, on a screen of a chosen width.
+#include "../support/fresh_windows.h"
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "platform/screen.h"
@@ -9,15 +10,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-class PatientWindowTest : public ::testing::Test {
+class PatientWindowTest : public FreshWindowsTest {
 protected:
-  void open(double screenTwips = 19200) {
-    platform::setScreen(std::make_unique<platform::FixedScreen>(screenTwips, 15360));
-    app::resetForms();
-    form1().show();
-    QApplication::processEvents();
-  }
-  void TearDown() override { app::resetForms(); }
-  static Form1 &form1() { return app::forms().Form1; }
-  static MDIForm1 &frame() { return app::forms().MDIForm1; }
+  static void open(double screenTwips = 19200) { openPatientWindow(screenTwips); }
 };

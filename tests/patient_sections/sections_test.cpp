@@ -1,5 +1,6 @@
 // The examinations, grid, account and pictures sections of the patient window:
 // their list rows, commands and layout.
+#include "../support/fresh_windows.h"
 #include "app/forms.h"
 #include "app/program_state.h"
 #include "platform/screen.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-class SectionsTest : public ::testing::Test {
+class SectionsTest : public FreshWindowsTest {
 protected:
-  void SetUp() override {
-    platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
-    app::resetForms();
-    f().show();
-    QApplication::processEvents();
-  }
-  void TearDown() override { app::resetForms(); }
-  static Form1 &f() { return app::forms().Form1; }
+  void SetUp() override { openPatientWindow(19200); }
+  static Form1 &f() { return form1(); }
 
   // The section frame that holds a control, directly or inside boxes and frames.
   static ui::Frame *sectionOf(const ui::Control &c) {
