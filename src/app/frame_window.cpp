@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/program_state.h"
+#include "app/record_navigation.h"
 #include "platform/screen.h"
 #include "ui/gradient.h"
 #include "ui/placement.h"
@@ -123,34 +124,7 @@ QPointF MDIForm1::patientPlace(double areaWidth, double areaHeight) const {
 
 void MDIForm1::MDIForm_Activate() { ui::PaintStripGradient(*PictureButtom); }
 
-namespace {
-void refill() {
-  Form1 &child = app::forms().Form1;
-  child.load();
-  child.PFillTextsData();
-}
-} // namespace
-
-void MDIForm1::CommandMoveFirst_Click() {
-  app::RecordNumber = 1;
-  refill();
-}
-
-void MDIForm1::CommandMoveLast_Click() {
-  app::RecordNumber = 3;
-  refill();
-}
-
-void MDIForm1::CommandMoveNext_Click() {
-  if (app::RecordNumber < 3) {
-    ++app::RecordNumber;
-    refill();
-  }
-}
-
-void MDIForm1::CommandMovePrevious_Click() {
-  if (app::RecordNumber > 1) {
-    --app::RecordNumber;
-    refill();
-  }
-}
+void MDIForm1::CommandMoveFirst_Click() { app::records().first(); }
+void MDIForm1::CommandMoveLast_Click() { app::records().last(); }
+void MDIForm1::CommandMoveNext_Click() { app::records().next(); }
+void MDIForm1::CommandMovePrevious_Click() { app::records().previous(); }

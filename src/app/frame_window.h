@@ -4,7 +4,7 @@
 
 #include <QPointF>
 
-// The MDI frame that hosts the patient window; owns record navigation.
+// The MDI frame that hosts the patient window.
 class MDIForm1 : public ui::MdiForm, public RecordBar {
 public:
   MDIForm1() : MdiForm(QStringLiteral("MDIForm1")) {}

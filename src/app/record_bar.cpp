@@ -1,5 +1,14 @@
 #include "app/record_bar.h"
 
+#include "app/record_navigation.h"
+
+RecordBar::RecordBar() {
+  app::records().watch(
+      {this, {}, [this](const QString &caption) { LabelRecords->setCaption(caption); }});
+}
+
+RecordBar::~RecordBar() { app::records().forget(this); }
+
 void RecordBar::designRecordBar(ui::Form &f, ui::Container *bar) {
   const ui::Props text{.font = ui::sansBold(), .foreColor = ui::kLightText, .transparent = true};
   auto arrow = [](const char *picture, const char *tip) {

@@ -4,6 +4,12 @@
 // The record navigation bar that the frame and the patient window both carry,
 // with the same names, places, pictures and captions.
 struct RecordBar {
+  // Both bars show the caption of the record on show.
+  RecordBar();
+  ~RecordBar();
+  RecordBar(const RecordBar &) = delete;
+  RecordBar &operator=(const RecordBar &) = delete;
+
   ui::Ref<ui::Label> LabelProgram{"LabelProgram"};
   ui::Ref<ui::CommandButton> CommandMoveFirst{"CommandMoveFirst"};
   ui::Ref<ui::CommandButton> CommandMovePrevious{"CommandMovePrevious"};

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/program_state.h"
+#include "app/record_navigation.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
@@ -9,7 +10,20 @@
 #include "ui/gradient.h"
 #include "ui/media_player_control.h"
 
-Form1::~Form1() { delete MediaPlayer1; }
+// Every move, from either record bar, opens the window on the record.
+Form1::Form1() : MdiChildForm(QStringLiteral("Form1")) {
+  app::records().watch({this,
+                        [this] {
+                          load();
+                          PFillTextsData();
+                        },
+                        {}});
+}
+
+Form1::~Form1() {
+  app::records().forget(this);
+  delete MediaPlayer1;
+}
 
 ui::MdiForm *Form1::mdiParent() const { return &app::forms().MDIForm1; }
 
@@ -58,7 +72,7 @@ void Form1::forgetControls() {
 
 void Form1::Form_Load() {
   LastGradientTime = platform::clock().secondsSinceMidnight();
-  app::RecordNumber = 1;
+  app::records().restart();
   SectionHeight = 6500;
   SectionWidth = 10970;
   SectionTop = 650;
@@ -130,7 +144,7 @@ void Form1::Form_Activate() {
   }
 }
 
-void Form1::CommandMoveFirst_Click() { app::forms().MDIForm1.CommandMoveFirst_Click(); }
-void Form1::CommandMoveLast_Click() { app::forms().MDIForm1.CommandMoveLast_Click(); }
-void Form1::CommandMoveNext_Click() { app::forms().MDIForm1.CommandMoveNext_Click(); }
-void Form1::CommandMovePrevious_Click() { app::forms().MDIForm1.CommandMovePrevious_Click(); }
+void Form1::CommandMoveFirst_Click() { app::records().first(); }
+void Form1::CommandMoveLast_Click() { app::records().last(); }
+void Form1::CommandMoveNext_Click() { app::records().next(); }
+void Form1::CommandMovePrevious_Click() { app::records().previous(); }

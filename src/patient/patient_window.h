@@ -14,7 +14,7 @@ class MediaPlayerControl;
 
 class Form1 : public ui::MdiChildForm, public RecordBar {
 public:
-  Form1() : MdiChildForm(QStringLiteral("Form1")) {}
+  Form1();
   ~Form1() override;
   ui::MdiForm *mdiParent() const override;
 

@@ -1,8 +1,7 @@
 // The three sample records and the fill that writes them into the window.
 #include "patient/patient_window.h"
 
-#include "app/forms.h"
-#include "app/program_state.h"
+#include "app/record_navigation.h"
 
 #include <array>
 
@@ -50,7 +49,7 @@ const Value kRecord[] = {
 } // namespace
 
 void Form1::PFillTextsData() {
-  const int record = app::RecordNumber;
+  const int record = app::records().current();
   if (record < 1 || record > 3)
     return;
   const bool full = record == 1;
@@ -80,6 +79,5 @@ void Form1::PFillTextsData() {
         .arg(record)
         .arg(txtFields(2).text(), txtFields(1).text());
   };
-  LabelRecords->setCaption(caption());
-  app::forms().MDIForm1.LabelRecords->setCaption(caption());
+  app::records().announceCaption(caption());
 }

@@ -1,4 +1,5 @@
 #include "app/program_state.h"
+#include "app/record_navigation.h"
 #include "lists_fixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ QStringList snapshot() {
       state += QString::number(k->value());
     out << state;
   }
-  out << app::forms().Form1.txtFields(2).text() << QString::number(app::RecordNumber);
+  out << app::forms().Form1.txtFields(2).text() << QString::number(app::records().current());
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "../window_checks.h"
+#include "app/record_navigation.h"
 #include "patient_fixture.h"
 #include "platform/resources.h"
 #include "platform/sound_player.h"
@@ -25,7 +26,7 @@ TEST_F(PatientWindowTest, LoadStacksTheSevenFramesWithPatientInFront) {
   ASSERT_NE(seen, nullptr);
   QWidget *patient = form1().FramePatient->widget();
   EXPECT_TRUE(seen == patient || patient->isAncestorOf(seen));
-  EXPECT_EQ(app::RecordNumber, 1);
+  EXPECT_EQ(app::records().current(), 1);
 }
 
 TEST_F(PatientWindowTest, EveryPictureTheWindowsUseIsInTheArtSet) {
@@ -70,7 +71,7 @@ TEST_F(PatientWindowTest, StartSoundPlaysOnceAndASilentMachineStillOpensTheWindo
   platform::setSoundPlayer(std::make_unique<platform::RecordingSoundPlayer>());
 }
 
-// Navigation: the frame owns RecordNumber; both windows' buttons act on it.
+// Navigation: one record on show; both windows' buttons move it.
 TEST_F(PatientWindowTest, NavigationMovesThroughTheThreeRecords) {
   open();
   Form1 &f = form1();
@@ -91,7 +92,7 @@ TEST_F(PatientWindowTest, NavigationMovesThroughTheThreeRecords) {
   };
   for (const Step &s : steps) {
     s.press();
-    EXPECT_EQ(app::RecordNumber, s.record);
+    EXPECT_EQ(app::records().current(), s.record);
     EXPECT_EQ(f.txtFields(2).text(), QString::fromLatin1(s.first));
     EXPECT_EQ(f.txtFields(1).text(), QString::fromLatin1(s.last));
     const QString caption = QStringLiteral("Record %1/3: %2 %3").arg(s.record).arg(s.first, s.last);

@@ -1,3 +1,4 @@
+#include "app/record_navigation.h"
 #include "patient_fixture.h"
 #include "platform/clock.h"
 #include "testing/doubles.h"
@@ -33,7 +34,7 @@ TEST_F(PatientWindowTest, SectionButtonsBringTheirFrameToFrontAndHideThePassword
     EXPECT_FALSE(f.Text1->visible());
     EXPECT_FALSE(f.LblPatients(30).visible());
     EXPECT_FALSE(f.LblPatients(56).visible());
-    EXPECT_EQ(app::RecordNumber, 2) << "switching keeps the record";
+    EXPECT_EQ(app::records().current(), 2) << "switching keeps the record";
     EXPECT_EQ(f.txtFields(2).text(), QStringLiteral("Senna"));
   }
   f.Combo3->setText(QStringLiteral("typed"));

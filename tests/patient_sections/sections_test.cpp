@@ -3,6 +3,7 @@
 #include "../support/fresh_windows.h"
 #include "app/forms.h"
 #include "app/program_state.h"
+#include "app/record_navigation.h"
 #include "platform/screen.h"
 #include "testing/doubles.h"
 
@@ -123,7 +124,7 @@ TEST_F(SectionsTest, ListRowsSitInTheirSectionsAndFollowTheRecord) {
   for (const char *name : {"Marenne", "Vostrel", "Senna", "Dalvo", "Bastin"})
     EXPECT_TRUE(gridNames().contains(QString::fromLatin1(name))) << name;
   app::forms().MDIForm1.CommandMoveNext_Click();
-  ASSERT_EQ(app::RecordNumber, 2);
+  ASSERT_EQ(app::records().current(), 2);
   for (const auto &r : rows)
     EXPECT_FALSE(w.LabelFill(r.index).visible()) << r.index;
   EXPECT_EQ(gridNames().count(QStringLiteral("Vostrel")), 2);
