@@ -205,7 +205,7 @@ void WindowedControl::syncFromWidget() {
   if (widget_) {
     const QRect g = widget_->geometry();
     // The layout sets the width; the height stays as designed in twips.
-    rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, rect_.height};
+    rect_ = {toTwips(g.x()), toTwips(g.y()), toTwips(g.width()), rect_.height};
   }
 }
 

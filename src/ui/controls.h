@@ -4,6 +4,7 @@
 
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/twips.h"
 
 #include <QColor>
 #include <QImage>
@@ -37,7 +38,7 @@ struct TRect {
   double left = 0, top = 0, width = 0, height = 0;
 };
 
-inline int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int px(double twips) { return static_cast<int>(std::lround(toPixels(twips))); }
 
 enum class Align { Left, Right, Center };
 

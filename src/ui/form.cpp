@@ -371,10 +371,10 @@ void Form::setCaption(const QString &c) {
     window_->setWindowTitle(c);
 }
 
-double Form::left() const { return window_ ? window_->x() * 15.0 : 0; }
-double Form::top() const { return window_ ? window_->y() * 15.0 : 0; }
-double Form::width() const { return window_ ? window_->frameGeometry().width() * 15.0 : 0; }
-double Form::height() const { return window_ ? window_->frameGeometry().height() * 15.0 : 0; }
+double Form::left() const { return window_ ? toTwips(window_->x()) : 0; }
+double Form::top() const { return window_ ? toTwips(window_->y()) : 0; }
+double Form::width() const { return window_ ? toTwips(window_->frameGeometry().width()) : 0; }
+double Form::height() const { return window_ ? toTwips(window_->frameGeometry().height()) : 0; }
 void Form::setLeft(double v) { move(v, top()); }
 void Form::setTop(double v) { move(left(), v); }
 void Form::setWidth(double v) { resize(v, height()); }
@@ -393,8 +393,8 @@ void Form::resize(double w, double h) {
   window_->resize(px(w) - extra.width(), px(h) - extra.height());
 }
 
-double Form::scaleWidth() const { return client_ ? client_->width() * 15.0 : 0; }
-double Form::scaleHeight() const { return client_ ? client_->height() * 15.0 : 0; }
+double Form::scaleWidth() const { return client_ ? toTwips(client_->width()) : 0; }
+double Form::scaleHeight() const { return client_ ? toTwips(client_->height()) : 0; }
 
 MenuItem *Form::menu(const QString &itemName) {
   for (auto &m : menus_)
@@ -625,8 +625,8 @@ public:
     if (watched != client_ || (e->type() != QEvent::Resize && e->type() != QEvent::Show) ||
         client_->width() <= 0 || client_->height() <= 0)
       return false;
-    box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0, client_->width() * 15.0,
-               box_->height());
+    box_->move(0, bottom_ ? toTwips(client_->height()) - box_->height() : 0,
+               toTwips(client_->width()), box_->height());
     return false;
   }
 
@@ -683,12 +683,12 @@ QMenuBar *MdiForm::menuBar() const { return mainWindow() ? mainWindow()->menuBar
 
 double MdiForm::scaleWidth() const {
   const QMainWindow *w = mainWindow();
-  return w && w->centralWidget() ? w->centralWidget()->width() * 15.0 : 0;
+  return w && w->centralWidget() ? toTwips(w->centralWidget()->width()) : 0;
 }
 
 double MdiForm::scaleHeight() const {
   const QMainWindow *w = mainWindow();
-  return w && w->centralWidget() ? w->centralWidget()->height() * 15.0 : 0;
+  return w && w->centralWidget() ? toTwips(w->centralWidget()->height()) : 0;
 }
 
 void MdiForm::createWindow(const WindowProps &props) {
