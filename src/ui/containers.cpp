@@ -1,6 +1,6 @@
 // Containers: the children a form, frame or picture box holds, the surfaces
 // that paint and hit-test them, and frames.
-#include "ui/controls.h"
+#include "ui/containers.h"
 
 #include "ui/control_parts.h"
 #include "ui/form.h"

@@ -1,5 +1,5 @@
 // Picture boxes: a container with a kept drawing.
-#include "ui/controls.h"
+#include "ui/picture_box.h"
 
 #include "ui/art_catalog.h"
 #include "ui/control_parts.h"

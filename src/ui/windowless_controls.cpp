@@ -1,6 +1,6 @@
 // Windowless controls: labels, images, lines and shapes, painted by their
 // container.
-#include "ui/controls.h"
+#include "ui/windowless_controls.h"
 
 #include "ui/art_catalog.h"
 #include "ui/focus.h"
