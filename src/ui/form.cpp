@@ -491,24 +491,61 @@ template <class T> T &Form::place(T &c, TRect r) {
   return c;
 }
 
-#define UI_WINDOWLESS(Fn, Type)                                                                    \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
-    Type &c = make<Type>(in, slot.name(), -1);                                                     \
-    c.applyProps(p);                                                                               \
-    remember(slot, &c);                                                                            \
-    return place(c, r);                                                                            \
-  }                                                                                                \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
-    Type &c = make<Type>(in, arr.name(), i);                                                       \
-    c.applyProps(p);                                                                               \
-    remember(arr, i, &c);                                                                          \
-    return place(c, r);                                                                            \
-  }
+// A windowless control takes its properties once made; a windowed one as
+// its widget is made.
+template <class T> T &Form::addWindowless(Ref<T> &slot, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, slot.name(), -1);
+  c.applyProps(p);
+  remember(slot, &c);
+  return place(c, r);
+}
 
-UI_WINDOWLESS(label, Label)
-UI_WINDOWLESS(image, Image)
-UI_WINDOWLESS(shape, Shape)
-#undef UI_WINDOWLESS
+template <class T>
+T &Form::addWindowless(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, arr.name(), i);
+  c.applyProps(p);
+  remember(arr, i, &c);
+  return place(c, r);
+}
+
+template <class T> T &Form::addWindowed(Ref<T> &slot, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, slot.name(), -1, p);
+  remember(slot, &c);
+  return place(c, r);
+}
+
+template <class T>
+T &Form::addWindowed(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, arr.name(), i, p);
+  remember(arr, i, &c);
+  return place(c, r);
+}
+
+template <class T>
+T &Form::addUnnamed(T &(Form::*add)(Ref<T> &, Container *, TRect, const Props &), Container *in,
+                    TRect r, const Props &p) {
+  Ref<T> slot("");
+  return (this->*add)(slot, in, r, p);
+}
+
+Label &Form::label(Ref<Label> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Label &Form::label(ControlArray<Label> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
+Image &Form::image(Ref<Image> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Image &Form::image(ControlArray<Image> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
+Shape &Form::shape(Ref<Shape> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Shape &Form::shape(ControlArray<Shape> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
 
 Line &Form::line(Ref<Line> &slot, Container *in, double x1, double y1, double x2, double y2,
                  QColor c) {
@@ -528,34 +565,48 @@ Line &Form::line(ControlArray<Line> &arr, int i, Container *in, double x1, doubl
   return l;
 }
 
-#define UI_WINDOWED(Fn, Type)                                                                      \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
-    Type &c = make<Type>(in, slot.name(), -1, p);                                                  \
-    remember(slot, &c);                                                                            \
-    return place(c, r);                                                                            \
-  }
-#define UI_WINDOWED_ARRAY(Fn, Type)                                                                \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
-    Type &c = make<Type>(in, arr.name(), i, p);                                                    \
-    remember(arr, i, &c);                                                                          \
-    return place(c, r);                                                                            \
-  }
-
-UI_WINDOWED(textBox, TextBox)
-UI_WINDOWED_ARRAY(textBox, TextBox)
-UI_WINDOWED(button, CommandButton)
-UI_WINDOWED_ARRAY(button, CommandButton)
-UI_WINDOWED(combo, ComboBox)
-UI_WINDOWED_ARRAY(combo, ComboBox)
-UI_WINDOWED(listBox, ListBox)
-UI_WINDOWED(option, OptionButton)
-UI_WINDOWED_ARRAY(option, OptionButton)
-UI_WINDOWED(checkBox, CheckBox)
-UI_WINDOWED(frame, Frame)
-UI_WINDOWED(picture, PictureBox)
-UI_WINDOWED_ARRAY(picture, PictureBox)
-#undef UI_WINDOWED
-#undef UI_WINDOWED_ARRAY
+TextBox &Form::textBox(Ref<TextBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+TextBox &Form::textBox(ControlArray<TextBox> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+CommandButton &Form::button(Ref<CommandButton> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+CommandButton &Form::button(ControlArray<CommandButton> &arr, int i, Container *in, TRect r,
+                            const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+ComboBox &Form::combo(Ref<ComboBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+ComboBox &Form::combo(ControlArray<ComboBox> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+ListBox &Form::listBox(Ref<ListBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+OptionButton &Form::option(Ref<OptionButton> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+OptionButton &Form::option(ControlArray<OptionButton> &arr, int i, Container *in, TRect r,
+                           const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+CheckBox &Form::checkBox(Ref<CheckBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+Frame &Form::frame(Ref<Frame> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+PictureBox &Form::picture(Ref<PictureBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+PictureBox &Form::picture(ControlArray<PictureBox> &arr, int i, Container *in, TRect r,
+                          const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
 
 ScrollBar &Form::hScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
   ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Horizontal, p);
@@ -576,20 +627,30 @@ OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {
   return c;
 }
 
-#define UI_UNNAMED(Fn, Type)                                                                       \
-  Type &Form::Fn(Container *in, TRect r, const Props &p) {                                         \
-    Ref<Type> slot("");                                                                            \
-    return Fn(slot, in, r, p);                                                                     \
-  }
-UI_UNNAMED(label, Label)
-UI_UNNAMED(shape, Shape)
-UI_UNNAMED(image, Image)
-UI_UNNAMED(picture, PictureBox)
-UI_UNNAMED(textBox, TextBox)
-UI_UNNAMED(button, CommandButton)
-UI_UNNAMED(hScroll, ScrollBar)
-UI_UNNAMED(vScroll, ScrollBar)
-#undef UI_UNNAMED
+Label &Form::label(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::label, in, r, p);
+}
+Shape &Form::shape(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::shape, in, r, p);
+}
+Image &Form::image(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::image, in, r, p);
+}
+PictureBox &Form::picture(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::picture, in, r, p);
+}
+TextBox &Form::textBox(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::textBox, in, r, p);
+}
+CommandButton &Form::button(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::button, in, r, p);
+}
+ScrollBar &Form::hScroll(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::hScroll, in, r, p);
+}
+ScrollBar &Form::vScroll(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::vScroll, in, r, p);
+}
 
 Line &Form::line(Container *in, double x1, double y1, double x2, double y2, QColor c) {
   Ref<Line> slot("");
