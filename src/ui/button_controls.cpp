@@ -1,5 +1,5 @@
 // Command buttons, option buttons and check boxes.
-#include "ui/controls.h"
+#include "ui/button_controls.h"
 
 #include "ui/art_catalog.h"
 #include "ui/control_parts.h"

@@ -1,6 +1,6 @@
 // Containers: the children a form, frame or picture box holds, the surfaces
 // that paint and hit-test them, and frames.
-#include "ui/controls.h"
+#include "ui/containers.h"
 
 #include "ui/control_parts.h"
 #include "ui/form.h"
@@ -125,8 +125,8 @@ std::vector<WindowlessControl *> Container::windowlessChildren() const {
   return out;
 }
 
-double Container::scaleWidth() const { return surface() ? surface()->width() * 15.0 : 0; }
-double Container::scaleHeight() const { return surface() ? surface()->height() * 15.0 : 0; }
+double Container::scaleWidth() const { return surface() ? toTwips(surface()->width()) : 0; }
+double Container::scaleHeight() const { return surface() ? toTwips(surface()->height()) : 0; }
 
 // ---- surfaces --------------------------------------------------------------------
 
@@ -187,7 +187,7 @@ void SurfaceHooks::mouseMove(QMouseEvent *e) {
     shift |= 1;
   if (e->modifiers() & Qt::ControlModifier)
     shift |= 2;
-  target->onMouseMove(button, shift, local.x() * 15.0, local.y() * 15.0);
+  target->onMouseMove(button, shift, toTwips(local.x()), toTwips(local.y()));
 }
 
 Frame::Frame(Form &form, Container *container, QString name, int index, const Props &p)

@@ -2,6 +2,8 @@
 
 #include "ui/art_catalog.h"
 #include "ui/focus.h"
+#include "ui/form_windows.h"
+#include "ui/hosted_window.h"
 #include "ui/menu_keyboard.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
@@ -37,7 +39,8 @@ std::function<void()> &endHandler() {
 
 Form *lastActiveTop = nullptr;
 
-// The frame while it is loaded, and the top-level windows that are open.
+} // namespace
+
 MdiForm *openFrame = nullptr;
 std::vector<Form *> &openTopLevels() {
   static std::vector<Form *> forms;
@@ -59,6 +62,8 @@ void ownBy(QWidget *window, const QWidget *owner) {
   if (QWindow *handle = window->windowHandle())
     handle->setTransientParent(owner->windowHandle());
 }
+
+namespace {
 
 // Runs a window's finishing touches once its contents have painted: X takes
 // the icon at every size as the window is made, and rendering those pictures
@@ -94,6 +99,8 @@ private:
   std::function<void()> run_;
 };
 
+} // namespace
+
 // The icon, once the window has painted; a top-level window is also kept on
 // the screen then, when the desktop has put its frame around it.
 void finishAfterFirstPaint(QWidget *window, std::initializer_list<QWidget *> painted,
@@ -107,31 +114,7 @@ void finishAfterFirstPaint(QWidget *window, std::initializer_list<QWidget *> pai
   });
 }
 
-// A hosted window's frame that tells its form of a change of state once the
-// toolkit has carried it out. Told in the middle (as the event arrives), a
-// resize handler that sets another state would leave the sub-window without
-// its normal geometry: maximized and back, it came out with an empty inner area.
-class HostedWindow : public QMdiSubWindow {
-public:
-  Form *form = nullptr;
-  bool changing() const { return changing_ > 0; }
-
-protected:
-  void changeEvent(QEvent *e) override {
-    if (e->type() != QEvent::WindowStateChange) {
-      QMdiSubWindow::changeEvent(e);
-      return;
-    }
-    ++changing_;
-    QMdiSubWindow::changeEvent(e);
-    --changing_;
-    if (form)
-      form->fireResize();
-  }
-
-private:
-  int changing_ = 0;
-};
+namespace {
 
 // Routes the window's resize, state, activation and close events to the form.
 class FormEvents : public QObject {
@@ -371,10 +354,10 @@ void Form::setCaption(const QString &c) {
     window_->setWindowTitle(c);
 }
 
-double Form::left() const { return window_ ? window_->x() * 15.0 : 0; }
-double Form::top() const { return window_ ? window_->y() * 15.0 : 0; }
-double Form::width() const { return window_ ? window_->frameGeometry().width() * 15.0 : 0; }
-double Form::height() const { return window_ ? window_->frameGeometry().height() * 15.0 : 0; }
+double Form::left() const { return window_ ? toTwips(window_->x()) : 0; }
+double Form::top() const { return window_ ? toTwips(window_->y()) : 0; }
+double Form::width() const { return window_ ? toTwips(window_->frameGeometry().width()) : 0; }
+double Form::height() const { return window_ ? toTwips(window_->frameGeometry().height()) : 0; }
 void Form::setLeft(double v) { move(v, top()); }
 void Form::setTop(double v) { move(left(), v); }
 void Form::setWidth(double v) { resize(v, height()); }
@@ -393,8 +376,8 @@ void Form::resize(double w, double h) {
   window_->resize(px(w) - extra.width(), px(h) - extra.height());
 }
 
-double Form::scaleWidth() const { return client_ ? client_->width() * 15.0 : 0; }
-double Form::scaleHeight() const { return client_ ? client_->height() * 15.0 : 0; }
+double Form::scaleWidth() const { return client_ ? toTwips(client_->width()) : 0; }
+double Form::scaleHeight() const { return client_ ? toTwips(client_->height()) : 0; }
 
 MenuItem *Form::menu(const QString &itemName) {
   for (auto &m : menus_)
@@ -508,24 +491,61 @@ template <class T> T &Form::place(T &c, TRect r) {
   return c;
 }
 
-#define UI_WINDOWLESS(Fn, Type)                                                                    \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
-    Type &c = make<Type>(in, slot.name(), -1);                                                     \
-    c.applyProps(p);                                                                               \
-    remember(slot, &c);                                                                            \
-    return place(c, r);                                                                            \
-  }                                                                                                \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
-    Type &c = make<Type>(in, arr.name(), i);                                                       \
-    c.applyProps(p);                                                                               \
-    remember(arr, i, &c);                                                                          \
-    return place(c, r);                                                                            \
-  }
+// A windowless control takes its properties once made; a windowed one as
+// its widget is made.
+template <class T> T &Form::addWindowless(Ref<T> &slot, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, slot.name(), -1);
+  c.applyProps(p);
+  remember(slot, &c);
+  return place(c, r);
+}
 
-UI_WINDOWLESS(label, Label)
-UI_WINDOWLESS(image, Image)
-UI_WINDOWLESS(shape, Shape)
-#undef UI_WINDOWLESS
+template <class T>
+T &Form::addWindowless(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, arr.name(), i);
+  c.applyProps(p);
+  remember(arr, i, &c);
+  return place(c, r);
+}
+
+template <class T> T &Form::addWindowed(Ref<T> &slot, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, slot.name(), -1, p);
+  remember(slot, &c);
+  return place(c, r);
+}
+
+template <class T>
+T &Form::addWindowed(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p) {
+  T &c = make<T>(in, arr.name(), i, p);
+  remember(arr, i, &c);
+  return place(c, r);
+}
+
+template <class T>
+T &Form::addUnnamed(T &(Form::*add)(Ref<T> &, Container *, TRect, const Props &), Container *in,
+                    TRect r, const Props &p) {
+  Ref<T> slot("");
+  return (this->*add)(slot, in, r, p);
+}
+
+Label &Form::label(Ref<Label> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Label &Form::label(ControlArray<Label> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
+Image &Form::image(Ref<Image> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Image &Form::image(ControlArray<Image> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
+Shape &Form::shape(Ref<Shape> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowless(slot, in, r, p);
+}
+Shape &Form::shape(ControlArray<Shape> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowless(arr, i, in, r, p);
+}
 
 Line &Form::line(Ref<Line> &slot, Container *in, double x1, double y1, double x2, double y2,
                  QColor c) {
@@ -545,34 +565,48 @@ Line &Form::line(ControlArray<Line> &arr, int i, Container *in, double x1, doubl
   return l;
 }
 
-#define UI_WINDOWED(Fn, Type)                                                                      \
-  Type &Form::Fn(Ref<Type> &slot, Container *in, TRect r, const Props &p) {                        \
-    Type &c = make<Type>(in, slot.name(), -1, p);                                                  \
-    remember(slot, &c);                                                                            \
-    return place(c, r);                                                                            \
-  }
-#define UI_WINDOWED_ARRAY(Fn, Type)                                                                \
-  Type &Form::Fn(ControlArray<Type> &arr, int i, Container *in, TRect r, const Props &p) {         \
-    Type &c = make<Type>(in, arr.name(), i, p);                                                    \
-    remember(arr, i, &c);                                                                          \
-    return place(c, r);                                                                            \
-  }
-
-UI_WINDOWED(textBox, TextBox)
-UI_WINDOWED_ARRAY(textBox, TextBox)
-UI_WINDOWED(button, CommandButton)
-UI_WINDOWED_ARRAY(button, CommandButton)
-UI_WINDOWED(combo, ComboBox)
-UI_WINDOWED_ARRAY(combo, ComboBox)
-UI_WINDOWED(listBox, ListBox)
-UI_WINDOWED(option, OptionButton)
-UI_WINDOWED_ARRAY(option, OptionButton)
-UI_WINDOWED(checkBox, CheckBox)
-UI_WINDOWED(frame, Frame)
-UI_WINDOWED(picture, PictureBox)
-UI_WINDOWED_ARRAY(picture, PictureBox)
-#undef UI_WINDOWED
-#undef UI_WINDOWED_ARRAY
+TextBox &Form::textBox(Ref<TextBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+TextBox &Form::textBox(ControlArray<TextBox> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+CommandButton &Form::button(Ref<CommandButton> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+CommandButton &Form::button(ControlArray<CommandButton> &arr, int i, Container *in, TRect r,
+                            const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+ComboBox &Form::combo(Ref<ComboBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+ComboBox &Form::combo(ControlArray<ComboBox> &arr, int i, Container *in, TRect r, const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+ListBox &Form::listBox(Ref<ListBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+OptionButton &Form::option(Ref<OptionButton> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+OptionButton &Form::option(ControlArray<OptionButton> &arr, int i, Container *in, TRect r,
+                           const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
+CheckBox &Form::checkBox(Ref<CheckBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+Frame &Form::frame(Ref<Frame> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+PictureBox &Form::picture(Ref<PictureBox> &slot, Container *in, TRect r, const Props &p) {
+  return addWindowed(slot, in, r, p);
+}
+PictureBox &Form::picture(ControlArray<PictureBox> &arr, int i, Container *in, TRect r,
+                          const Props &p) {
+  return addWindowed(arr, i, in, r, p);
+}
 
 ScrollBar &Form::hScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Props &p) {
   ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Horizontal, p);
@@ -593,20 +627,30 @@ OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {
   return c;
 }
 
-#define UI_UNNAMED(Fn, Type)                                                                       \
-  Type &Form::Fn(Container *in, TRect r, const Props &p) {                                         \
-    Ref<Type> slot("");                                                                            \
-    return Fn(slot, in, r, p);                                                                     \
-  }
-UI_UNNAMED(label, Label)
-UI_UNNAMED(shape, Shape)
-UI_UNNAMED(image, Image)
-UI_UNNAMED(picture, PictureBox)
-UI_UNNAMED(textBox, TextBox)
-UI_UNNAMED(button, CommandButton)
-UI_UNNAMED(hScroll, ScrollBar)
-UI_UNNAMED(vScroll, ScrollBar)
-#undef UI_UNNAMED
+Label &Form::label(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::label, in, r, p);
+}
+Shape &Form::shape(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::shape, in, r, p);
+}
+Image &Form::image(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::image, in, r, p);
+}
+PictureBox &Form::picture(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::picture, in, r, p);
+}
+TextBox &Form::textBox(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::textBox, in, r, p);
+}
+CommandButton &Form::button(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::button, in, r, p);
+}
+ScrollBar &Form::hScroll(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::hScroll, in, r, p);
+}
+ScrollBar &Form::vScroll(Container *in, TRect r, const Props &p) {
+  return addUnnamed(&Form::vScroll, in, r, p);
+}
 
 Line &Form::line(Container *in, double x1, double y1, double x2, double y2, QColor c) {
   Ref<Line> slot("");
@@ -625,8 +669,8 @@ public:
     if (watched != client_ || (e->type() != QEvent::Resize && e->type() != QEvent::Show) ||
         client_->width() <= 0 || client_->height() <= 0)
       return false;
-    box_->move(0, bottom_ ? client_->height() * 15.0 - box_->height() : 0, client_->width() * 15.0,
-               box_->height());
+    box_->move(0, bottom_ ? toTwips(client_->height()) - box_->height() : 0,
+               toTwips(client_->width()), box_->height());
     return false;
   }
 
@@ -672,169 +716,6 @@ void Form::tabOrder(const std::vector<WindowedControl *> &order) {
   }
   if (first)
     first->setFocus();
-}
-
-// ---- MDI -------------------------------------------------------------------------------
-
-MdiForm::MdiForm(QString name) : Form(std::move(name)) {}
-
-QMainWindow *MdiForm::mainWindow() const { return qobject_cast<QMainWindow *>(window()); }
-QMenuBar *MdiForm::menuBar() const { return mainWindow() ? mainWindow()->menuBar() : nullptr; }
-
-double MdiForm::scaleWidth() const {
-  const QMainWindow *w = mainWindow();
-  return w && w->centralWidget() ? w->centralWidget()->width() * 15.0 : 0;
-}
-
-double MdiForm::scaleHeight() const {
-  const QMainWindow *w = mainWindow();
-  return w && w->centralWidget() ? w->centralWidget()->height() * 15.0 : 0;
-}
-
-void MdiForm::createWindow(const WindowProps &props) {
-  installMenuKeyboard();
-  auto *main = new QMainWindow;
-  openFrame = this;
-  main->setWindowTitle(props.caption);
-  SurfaceWidget *central = makeClient(props, main);
-  auto *layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  area_ = new QMdiArea(central);
-  area_->setBackground(props.backColor);
-  // A hosted window that reaches past the client area is reached by scrolling.
-  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // The area covers the client, and the menu bar the rest: their paints are
-  // the frame's first.
-  finishAfterFirstPaint(main, {area_->viewport(), main->menuBar()}, props.icon);
-  layout->addWidget(area_, 1);
-  main->setCentralWidget(central);
-  main->resize(px(props.clientWidth),
-               px(props.clientHeight) + main->menuBar()->sizeHint().height());
-  window_ = main;
-  client_ = central;
-  QObject::connect(area_, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow *sub) {
-    refreshMenus();
-    if (!sub)
-      return;
-    for (Form *f : hosted_)
-      if (f->window() == sub && f != activeChild_) {
-        activeChild_ = f;
-        f->fireActivate();
-      }
-  });
-  // Coming back to the frame from another window of the program activates
-  // the frame and its active child again.
-  class Activation : public QObject {
-  public:
-    explicit Activation(MdiForm *f) : frame_(f) {}
-    bool eventFilter(QObject *watched, QEvent *e) override {
-      if (watched == frame_->window() && e->type() == QEvent::Show && frame_->isLoaded())
-        frame_->adoptWindows();
-      if (watched == frame_->window() && e->type() == QEvent::WindowActivate &&
-          frame_->isLoaded()) {
-        frame_->fireActivate();
-        if (frame_->activeChild_ && frame_->activeChild_->isLoaded())
-          frame_->activeChild_->fireActivate();
-      }
-      return false;
-    }
-    MdiForm *frame_;
-  };
-  auto *activation = new Activation(this);
-  main->installEventFilter(activation);
-  helpers_.push_back(activation);
-}
-
-void MdiForm::dockTop(PictureBox &p, std::function<void()> repaint) {
-  dock(p, true, std::move(repaint));
-}
-
-void MdiForm::dockBottom(PictureBox &p, std::function<void()> repaint) {
-  dock(p, false, std::move(repaint));
-}
-
-void MdiForm::dock(PictureBox &p, bool top, std::function<void()> repaint) {
-  auto *layout = static_cast<QVBoxLayout *>(client()->layout());
-  layout->insertWidget(top ? 0 : layout->count(), p.widget());
-  p.widget()->setFixedHeight(px(p.height()));
-  p.widget()->setVisible(p.visible());
-  // The bar follows the frame's width; its kept drawing grows with it, and
-  // is drawn again across the new width: grown, the drawing would otherwise
-  // end where the old width did until the frame is next activated.
-  class Follow : public QObject {
-  public:
-    Follow(PictureBox *b, std::function<void()> repaint)
-        : QObject(b->widget()), box_(b), repaint_(std::move(repaint)) {}
-    bool eventFilter(QObject *, QEvent *e) override {
-      if (e->type() == QEvent::Resize) {
-        const int was = box_->imageSize().width();
-        box_->syncFromWidget();
-        box_->syncImageSize();
-        if (repaint_ && box_->imageSize().width() != was)
-          repaint_();
-      }
-      return false;
-    }
-    PictureBox *box_;
-    std::function<void()> repaint_;
-  };
-  auto *follow = new Follow(&p, std::move(repaint));
-  p.widget()->installEventFilter(follow);
-  helpers_.push_back(follow);
-}
-
-void MdiForm::adoptWindows() {
-  for (Form *f : openTopLevels())
-    if (f->window() && f->window()->isVisible())
-      ownBy(f->window(), window());
-}
-
-QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {
-  auto *sub = new HostedWindow;
-  sub->form = &child;
-  sub->setWidget(childClient);
-  area_->addSubWindow(sub);
-  sub->setAttribute(Qt::WA_DeleteOnClose, false);
-  hosted_.push_back(&child);
-  child.host_ = this;
-  return sub;
-}
-
-void MdiForm::release(Form &child) {
-  hosted_.erase(std::remove(hosted_.begin(), hosted_.end(), &child), hosted_.end());
-  if (activeChild_ == &child)
-    activeChild_ = nullptr;
-  if (QWidget *sub = child.window(); sub && area_)
-    area_->removeSubWindow(sub);
-}
-
-void MdiForm::refreshMenus() {
-  QMenuBar *bar = menuBar();
-  if (!bar)
-    return;
-  for (Form *f : hosted_)
-    if (f->isLoaded() && !f->menus().empty()) {
-      buildMenuBar(bar, f->menus());
-      return;
-    }
-  buildMenuBar(bar, menus());
-}
-
-QMdiSubWindow *MdiChildForm::subWindow() const { return qobject_cast<QMdiSubWindow *>(window()); }
-
-void MdiChildForm::createWindow(const WindowProps &props) {
-  SurfaceWidget *w = makeClient(props, nullptr);
-  QMdiSubWindow *sub = mdiParent()->host(*this, w);
-  sub->setWindowTitle(props.caption);
-  sub->setWindowIcon(artIcon(props.icon));
-  // A click still activates the window, but Tab goes round its controls only,
-  // not through the window's own frame.
-  sub->setFocusPolicy(Qt::ClickFocus);
-  sub->resize(sub->sizeHint().expandedTo(w->size()));
-  window_ = sub;
-  client_ = w;
 }
 
 } // namespace ui

@@ -168,6 +168,16 @@ public:
 private:
   template <class T, class... A> T &make(Container *in, A &&...args);
   template <class T> T &place(T &c, TRect r);
+  template <class T> T &addWindowless(Ref<T> &slot, Container *in, TRect r, const Props &p);
+  template <class T>
+  T &addWindowless(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p);
+  template <class T> T &addWindowed(Ref<T> &slot, Container *in, TRect r, const Props &p);
+  template <class T>
+  T &addWindowed(ControlArray<T> &arr, int i, Container *in, TRect r, const Props &p);
+  // An unnamed control goes in through its named maker with a nameless slot.
+  template <class T>
+  T &addUnnamed(T &(Form::*add)(Ref<T> &, Container *, TRect, const Props &), Container *in,
+                TRect r, const Props &p);
   void destroyWindow();
   void createControls();
   void runLoad();

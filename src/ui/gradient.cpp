@@ -7,8 +7,9 @@
 
 namespace ui {
 
-// A twip line lands on pixel row floor(y / 15) and the last line drawn into a
-// row decides its colour, so each row is painted once with that colour.
+// A twip line lands on pixel row floor(y / kTwipsPerPixel) and the last line
+// drawn into a row decides its colour, so each row is painted once with that
+// colour.
 
 void PaintStripGradient(PictureBox &p) {
   const int h = static_cast<int>(p.height());
@@ -18,10 +19,10 @@ void PaintStripGradient(PictureBox &p) {
   for (int y = h; y >= 0; --y) {
     red += 0.28;
     green += 0.19;
-    const int row = y / 15;
+    const int row = y / kTwipsPerPixel;
     // Bottom-up: the next line of the same row overwrites, so only the top-most
-    // twip of each row (y % 15 == 0, or y == 0) is kept.
-    if (y % 15 == 0 && row < rows && row != lastRow) {
+    // twip of each row (y % kTwipsPerPixel == 0, or y == 0) is kept.
+    if (y % kTwipsPerPixel == 0 && row < rows && row != lastRow) {
       p.fillRow(row, vbColor(red, green, green));
       lastRow = row;
     }
@@ -35,9 +36,9 @@ void PaintBarGradient(PictureBox &p, double start, double step) {
   double v = start;
   for (int y = 0; y <= h; ++y) {
     v += step;
-    const int row = y / 15;
+    const int row = y / kTwipsPerPixel;
     // Top-down: the bottom-most twip of a row is its last line.
-    if ((y % 15 == 14 || y == h) && row < rows)
+    if ((y % kTwipsPerPixel == kTwipsPerPixel - 1 || y == h) && row < rows)
       p.fillRow(row, vbColor(v, v / 2, v / 2));
   }
   p.refresh();

@@ -1,5 +1,5 @@
 // Picture boxes: a container with a kept drawing.
-#include "ui/controls.h"
+#include "ui/picture_box.h"
 
 #include "ui/art_catalog.h"
 #include "ui/control_parts.h"
@@ -113,10 +113,10 @@ void PictureBox::fillRow(int row, const QColor &c) {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor &c) {
-  const int px1 = static_cast<int>(std::floor(x1 / 15)),
-            py1 = static_cast<int>(std::floor(y1 / 15));
-  const int px2 = static_cast<int>(std::floor(x2 / 15)),
-            py2 = static_cast<int>(std::floor(y2 / 15));
+  const int px1 = static_cast<int>(std::floor(toPixels(x1))),
+            py1 = static_cast<int>(std::floor(toPixels(y1)));
+  const int px2 = static_cast<int>(std::floor(toPixels(x2))),
+            py2 = static_cast<int>(std::floor(toPixels(y2)));
   if (drawWidth_ == 1 && py1 == py2 && px1 <= 0 && px2 >= imageSize().width()) {
     fillRow(py1, c);
     refresh();
@@ -140,7 +140,7 @@ void PictureBox::print(const QString &text) {
     if (!part.isEmpty())
       p.drawText(QPoint(px(curX_), px(curY_) + fm.ascent()), part);
     curX_ = 0;
-    curY_ += fm.height() * 15.0;
+    curY_ += toTwips(fm.height());
   }
   refresh();
 }

@@ -1,5 +1,5 @@
 // Text boxes, combo boxes and list boxes.
-#include "ui/controls.h"
+#include "ui/text_controls.h"
 
 #include "ui/control_parts.h"
 #include "ui/form.h"

@@ -1,6 +1,6 @@
 // Windowless controls: labels, images, lines and shapes, painted by their
 // container.
-#include "ui/controls.h"
+#include "ui/windowless_controls.h"
 
 #include "ui/art_catalog.h"
 #include "ui/focus.h"
@@ -231,8 +231,10 @@ void Line::setBorderWidth(int w) {
 
 QRect Line::paintArea() const {
   // The pixels from the start to the end, and the width's rows or columns.
-  const QPoint a(static_cast<int>(std::floor(x1_ / 15)), static_cast<int>(std::floor(y1_ / 15)));
-  const QPoint b(static_cast<int>(std::floor(x2_ / 15)), static_cast<int>(std::floor(y2_ / 15)));
+  const QPoint a(static_cast<int>(std::floor(toPixels(x1_))),
+                 static_cast<int>(std::floor(toPixels(y1_))));
+  const QPoint b(static_cast<int>(std::floor(toPixels(x2_))),
+                 static_cast<int>(std::floor(toPixels(y2_))));
   return QRect(a, b).normalized().adjusted(-1, -1, width_ + 1, width_ + 1);
 }
 
@@ -240,8 +242,8 @@ void Line::paint(QPainter &p) const {
   // A wider line covers that many pixel rows (or columns) from its start.
   const double centre = width_ / 2.0;
   p.setPen(width_ == 1 ? QPen(color_, 1) : QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(std::floor(x1_ / 15) + centre, std::floor(y1_ / 15) + centre),
-             QPointF(std::floor(x2_ / 15) + centre, std::floor(y2_ / 15) + centre));
+  p.drawLine(QPointF(std::floor(toPixels(x1_)) + centre, std::floor(toPixels(y1_)) + centre),
+             QPointF(std::floor(toPixels(x2_)) + centre, std::floor(toPixels(y2_)) + centre));
 }
 
 void Shape::setFillColor(const QColor &c) {

@@ -1,6 +1,6 @@
 // What every control shares: place, visibility, events, and for windowed
-// controls the widget; scroll bars, OLE containers and timers.
-#include "ui/controls.h"
+// controls the widget.
+#include "ui/control.h"
 
 #include "ui/art_catalog.h"
 #include "ui/control_parts.h"
@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace ui {
@@ -205,7 +204,7 @@ void WindowedControl::syncFromWidget() {
   if (widget_) {
     const QRect g = widget_->geometry();
     // The layout sets the width; the height stays as designed in twips.
-    rect_ = {g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, rect_.height};
+    rect_ = {toTwips(g.x()), toTwips(g.y()), toTwips(g.width()), rect_.height};
   }
 }
 
@@ -226,78 +225,6 @@ QString WindowedControl::accessibleName() const {
 void WindowedControl::setFocus() {
   if (widget_)
     setFocusOnPurpose(widget_);
-}
-
-ScrollBar::ScrollBar(Form &form, Container *container, QString name, int index, Qt::Orientation o,
-                     const Props &p)
-    : WindowedControl(form, container, std::move(name), index,
-                      new QScrollBar(o, parentWidget(container))) {
-  // A scroll bar the design names is worked from the keyboard too (Tab, then
-  // the arrows); an unnamed one only dresses a sheet.
-  if (!name_.isEmpty())
-    bar()->setFocusPolicy(Qt::StrongFocus);
-  applyProps(p);
-  // Change reports a value that has been set: an arrow or track click, a key
-  // step, or the thumb let go after a drag, not every step of the drag.
-  bar()->setTracking(false);
-  QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [this] {
-    if (onChange)
-      onChange();
-  });
-}
-
-QScrollBar *ScrollBar::bar() const { return static_cast<QScrollBar *>(widget_.data()); }
-int ScrollBar::value() const { return bar()->value(); }
-void ScrollBar::setValue(int v) { bar()->setValue(v); }
-void ScrollBar::setRange(int lo, int hi) { bar()->setRange(lo, hi); }
-int ScrollBar::min() const { return bar()->minimum(); }
-int ScrollBar::max() const { return bar()->maximum(); }
-
-OleContainer::OleContainer(Form &form, Container *container, QString name, int index)
-    : WindowedControl(form, container, std::move(name), index,
-                      new QWidget(parentWidget(container))) {
-  widget_->setAutoFillBackground(true);
-  widget_->setAccessibleName(QStringLiteral("OLE container"));
-}
-
-Timer::Timer(Form &form, QString name, int interval, bool enabled)
-    : Control(form, nullptr, std::move(name), -1), interval_(interval) {
-  enabled_ = enabled;
-  visible_ = false;
-  restart();
-}
-
-// The window may be unloaded from inside this timer's own tick: the heartbeat
-// checks that a timer is still running before each one it fires.
-Timer::~Timer() { TimerPace::instance().stop(this); }
-
-void Timer::fire() {
-  if (onTimer && !suspended())
-    onTimer();
-}
-
-namespace {
-bool timersSuspended = false;
-}
-void Timer::setSuspended(bool s) { timersSuspended = s; }
-bool Timer::suspended() { return timersSuspended; }
-
-void Timer::setInterval(int ms) {
-  interval_ = ms;
-  restart();
-}
-
-void Timer::setEnabled(bool v) {
-  enabled_ = v;
-  restart();
-}
-
-void Timer::restart() {
-  // Nothing ticks faster than the heartbeat.
-  if (enabled_ && interval_ > 0)
-    TimerPace::instance().start(this, std::max(interval_, static_cast<int>(TimerPace::kBeatMs)));
-  else
-    TimerPace::instance().stop(this);
 }
 
 } // namespace ui
