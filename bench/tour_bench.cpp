@@ -12,8 +12,8 @@
 #include "app/forms.h"
 #include "bench_env.h"
 #include "platform/shell.h"
-#include "road/stepped_pace.h"
-#include "road/tour.h"
+#include "testing/stepped_pace.h"
+#include "tour/tour.h"
 #include "testing/doubles.h"
 #include "ui/msgbox.h"
 

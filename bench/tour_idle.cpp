@@ -5,7 +5,7 @@
 #include "app/forms.h"
 #include "app/look.h"
 #include "platform/sound_player.h"
-#include "road/tour.h"
+#include "tour/tour.h"
 
 #include "idle_meter.h"
 #include "testing/doubles.h"

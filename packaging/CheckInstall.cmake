@@ -37,6 +37,15 @@ foreach(program clinova clinova-tour)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "bin/${program} is not executable")
   endif()
+  # What ships needs no testing library: the tour sends its input itself.
+  execute_process(COMMAND readelf -d ${PREFIX}/bin/${program} OUTPUT_VARIABLE needed
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "readelf could not read bin/${program}")
+  endif()
+  if(needed MATCHES "Qt6Test")
+    message(FATAL_ERROR "bin/${program} links Qt Test")
+  endif()
 endforeach()
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.

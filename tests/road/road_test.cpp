@@ -5,9 +5,9 @@
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
-#include "road/road.h"
+#include "tour/road.h"
 #include "road/screen_checks.h"
-#include "road/stepped_pace.h"
+#include "testing/stepped_pace.h"
 #include "testing/doubles.h"
 #include "ui/msgbox.h"
 

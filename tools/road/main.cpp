@@ -7,8 +7,8 @@
 // With --keyboard the road is walked with keys alone.
 #include "app/forms.h"
 #include "app/look.h"
-#include "road/road.h"
 #include "road/screen_checks.h"
+#include "tour/road.h"
 
 #include <QApplication>
 #include <QDir>

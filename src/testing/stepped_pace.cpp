@@ -1,4 +1,4 @@
-#include "road/stepped_pace.h"
+#include "testing/stepped_pace.h"
 
 #include "platform/clock.h"
 #include "testing/doubles.h"

@@ -10,7 +10,7 @@
 // bottom of the screen. Any key press, mouse button or pointer movement that
 // is not the tour's stops it at once: the band and a painted pointer go,
 // nothing more is clicked, and the program stays as it stands.
-#include "road/road.h"
+#include "tour/road.h"
 
 #include <QElapsedTimer>
 #include <QObject>

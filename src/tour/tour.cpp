@@ -1,4 +1,4 @@
-#include "road/tour.h"
+#include "tour/tour.h"
 
 #include "app/forms.h"
 #include "ui/color.h"

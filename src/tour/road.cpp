@@ -1,10 +1,10 @@
-#include "road/road.h"
+#include "tour/road.h"
 
 #include "app/forms.h"
+#include "tour/input.h"
 #include "ui/media_player_control.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -91,28 +90,8 @@ app::Forms &forms() { return app::forms(); }
 
 bool shown(const ui::Form &f) { return f.isLoaded() && f.window() && f.window()->isVisible(); }
 
-// The widget a user's pointer lands on at `pos` of `w`.
-QWidget *target(QWidget *w, QPoint &pos) {
-  if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
-    pos = area->viewport()->mapFrom(w, pos);
-    return area->viewport();
-  }
-  if (QWidget *child = w->childAt(pos)) {
-    pos = child->mapFrom(w, pos);
-    return child;
-  }
-  return w;
-}
-
-template <class T> T *find(const ui::Form &f, const char *name, int index = -1) {
-  return dynamic_cast<T *>(f.control(QString::fromLatin1(name), index));
-}
-
-QString missing(const ui::Form &f, const char *name, int index = -1) {
-  QString n = f.name() + QLatin1Char('.') + QString::fromLatin1(name);
-  if (index >= 0)
-    n += QStringLiteral("(%1)").arg(index);
-  return n + QStringLiteral(" is not there");
+QString missing(const ui::Form &f, const QString &name) {
+  return f.name() + QLatin1Char('.') + name + QStringLiteral(" is not there");
 }
 
 // The hand goes to `pos` of `w` before it acts there; what went wrong if it
@@ -127,15 +106,15 @@ QString approach(Pace &pace, const QPointer<QWidget> &w, QPoint pos, const QStri
 
 // A click as the user makes it: the hand goes to the middle of the control,
 // then presses and releases there.
-QString click(Pace &pace, const ui::Form &f, const char *name, int index = -1) {
-  ui::Control *c = f.control(QString::fromLatin1(name), index);
+QString click(Pace &pace, const ui::Form &f, const Target &control) {
+  ui::Control *c = control.control();
   if (!c)
-    return missing(f, name, index);
+    return missing(f, control.name());
   QWidget *w = c->widget();
   QPoint pos;
   if (w) {
     if (!w->isVisible() || !w->isEnabled())
-      return missing(f, name, index)
+      return missing(f, control.name())
           .replace(QStringLiteral("is not there"), QStringLiteral("cannot be clicked"));
     pos = w->rect().center();
   } else {
@@ -143,40 +122,33 @@ QString click(Pace &pace, const ui::Form &f, const char *name, int index = -1) {
     w = c->container()->surface();
     pos = c->pixelRect().center();
   }
-  if (QString e = approach(pace, w, pos, missing(f, name, index)); !e.isEmpty())
+  if (QString e = approach(pace, w, pos, missing(f, control.name())); !e.isEmpty())
     return e;
-  QWidget *t = target(w, pos);
   Sending sending;
-  QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, pos);
+  sendClick(w, pos);
   return {};
 }
 
 // A click (or double-click) on the row of a list box that reads `text`.
-QString clickRow(Pace &pace, const ui::Form &f, const char *list, const QString &text, bool twice) {
-  auto *box = find<ui::ListBox>(f, list);
+QString clickRow(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list,
+                 const QString &text, bool twice) {
+  ui::ListBox *box = list.get();
   if (!box)
-    return missing(f, list);
+    return missing(f, list.name());
   QListWidget *w = box->list();
   QListWidgetItem *row = nullptr;
   for (int i = 0; i < w->count() && !row; ++i)
     if (w->item(i)->text().trimmed() == text)
       row = w->item(i);
   if (!row)
-    return QStringLiteral("%1.%2 has no row \"%3\"").arg(f.name(), QLatin1String(list), text);
+    return QStringLiteral("%1.%2 has no row \"%3\"").arg(f.name(), list.name(), text);
   w->scrollToItem(row);
   const QPoint pos = w->visualItemRect(row).center();
   QPointer<QWidget> viewport = w->viewport();
-  if (QString e = approach(pace, viewport, pos, missing(f, list)); !e.isEmpty())
+  if (QString e = approach(pace, viewport, pos, missing(f, list.name())); !e.isEmpty())
     return e;
   Sending sending;
-  if (twice) {
-    // What a double-click delivers: press, release, double-click, release.
-    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
-    if (viewport)
-      QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
-  } else {
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
-  }
+  sendClick(viewport, pos, twice);
   return {};
 }
 
@@ -216,7 +188,7 @@ QString choose(Pace &pace, const QString &path) {
       return e;
     {
       Sending sending;
-      QTest::mouseClick(in, Qt::LeftButton, Qt::NoModifier, r.center());
+      sendClick(in, r.center());
     }
     if (level + 1 == levels.size())
       break;
@@ -264,31 +236,31 @@ QString closeWindow(Pace &pace, ui::Form &f) {
 
 // The patient window's section `frame` is the one in front, where it lies
 // (the sections are stacked, each raised as it is chosen).
-bool inFront(const ui::Form &patient, const char *frame) {
-  auto *f = find<ui::Frame>(patient, frame);
-  QWidget *w = f ? f->widget() : nullptr;
+bool inFront(const ui::Ref<ui::Frame> &frame) {
+  QWidget *w = frame ? frame->widget() : nullptr;
   if (!w || !w->isVisible() || !w->parentWidget())
     return false;
   QWidget *top = w->parentWidget()->childAt(w->geometry().center());
   return top && (top == w || w->isAncestorOf(top));
 }
 
-bool examinationsShown(const ui::Form &patient) {
-  auto *b = find<ui::CommandButton>(patient, "CmdExaminationEdit", 1);
-  return b && b->widget() && b->widget()->isVisible() && inFront(patient, "FrameTeethChart");
+bool examinationsShown(const Form1 &patient) {
+  const auto *b =
+      dynamic_cast<const ui::CommandButton *>(Target(patient.CmdExaminationEdit, 1).control());
+  return b && b->widget() && b->widget()->isVisible() && inFront(patient.FrameTeethChart);
 }
 
-QString text(const ui::Form &f, const char *name, int index = -1) {
-  if (auto *t = find<ui::TextBox>(f, name, index))
+QString text(const Target &box) {
+  if (auto *t = dynamic_cast<const ui::TextBox *>(box.control()))
     return t->text();
   return {};
 }
 
-QStringList rows(const ui::Form &f, const char *name) {
+QStringList rows(const ui::Ref<ui::ListBox> &list) {
   QStringList r;
-  if (auto *l = find<ui::ListBox>(f, name))
-    for (int i = 0; i < l->listCount(); ++i)
-      r << l->list(i);
+  if (list)
+    for (int i = 0; i < list->listCount(); ++i)
+      r << list->list(i);
   return r;
 }
 
@@ -314,10 +286,10 @@ QString first(std::initializer_list<std::function<QString()>> actions) {
 
 class MouseHand : public Hand {
 public:
-  QString press(Pace &pace, const ui::Form &f, const char *name, int index) override {
-    return click(pace, f, name, index);
+  QString press(Pace &pace, const ui::Form &f, const Target &control) override {
+    return click(pace, f, control);
   }
-  QString pick(Pace &pace, const ui::Form &f, const char *list, const QString &text,
+  QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list, const QString &text,
                bool twice) override {
     return clickRow(pace, f, list, text, twice);
   }
@@ -386,7 +358,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.press(pace, w.Form1, "CmdTeethChart"),
+                 pace, hand.press(pace, w.Form1, w.Form1.CmdTeethChart),
                  [&w] { return examinationsShown(w.Form1); },
                  QStringLiteral("the examinations section did not show"));
            }},
@@ -395,8 +367,9 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = opens(w.Form10, hand.press(pace, w.Form1, "CmdExaminationEdit", 1));
-             if (e.isEmpty() && text(w.Form10, "txtFields", 7).isEmpty())
+             QString e =
+                 opens(w.Form10, hand.press(pace, w.Form1, {w.Form1.CmdExaminationEdit, 1}));
+             if (e.isEmpty() && text({w.Form10.txtFields, 7}).isEmpty())
                e = QStringLiteral("the examination window shows no help text");
              return e;
            },
@@ -408,8 +381,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.press(pace, w.Form10, "txtFields", 6),
-                 [&w] { return rows(w.Form10, "List1").contains(QStringLiteral("Migraine")); },
+                 pace, hand.press(pace, w.Form10, {w.Form10.txtFields, 6}),
+                 [&w] { return rows(w.Form10.List1).contains(QStringLiteral("Migraine")); },
                  QStringLiteral("the selection list does not list \"Migraine\""));
            },
        .follows = true},
@@ -419,10 +392,10 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.pick(pace, w.Form10, "List1", QStringLiteral("Migraine"), false),
+                 pace, hand.pick(pace, w.Form10, w.Form10.List1, QStringLiteral("Migraine"), false),
                  [&w] {
-                   return rows(w.Form10, "List2").contains(QStringLiteral("Advil")) &&
-                          rows(w.Form10, "List3").size() == rows(w.Form10, "List2").size();
+                   return rows(w.Form10.List2).contains(QStringLiteral("Advil")) &&
+                          rows(w.Form10.List3).size() == rows(w.Form10.List2).size();
                  },
                  QStringLiteral("the medications list does not list \"Advil\" with its dosage"));
            },
@@ -433,8 +406,10 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.pick(pace, w.Form10, "List2", QStringLiteral("Advil"), true),
-                 [&w] { return text(w.Form10, "txtFields", 3).contains(QStringLiteral("Advil")); },
+                 pace, hand.pick(pace, w.Form10, w.Form10.List2, QStringLiteral("Advil"), true),
+                 [&w] {
+                   return text({w.Form10.txtFields, 3}).contains(QStringLiteral("Advil"));
+                 },
                  QStringLiteral("the medications box did not receive \"Advil\""));
            },
        .follows = true},
@@ -444,8 +419,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = opens(w.Form26, hand.press(pace, w.Form10, "CmdPrintRx"));
-             const QString rx = text(w.Form26, "TextPrintRx");
+             QString e = opens(w.Form26, hand.press(pace, w.Form10, w.Form10.CmdPrintRx));
+             const QString rx = text(w.Form26.TextPrintRx);
              if (e.isEmpty() && !rx.contains(QStringLiteral(" Ms Marenne Vostrel")))
                e = QStringLiteral("the prescription does not name the patient");
              if (e.isEmpty() && !rx.endsWith(QStringLiteral("Advil 2 Tablets 3 Times/Day")))
@@ -469,7 +444,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             auto *curtain = find<ui::Shape>(w.Form1, "ShapeMusicCurtin");
+             ui::Shape *curtain = w.Form1.ShapeMusicCurtin.get();
              // The curtain rises once in the window's life; in a later round
              // it is up already and the tune plays on the open stage.
              const double start = curtain ? curtain->height() : 0;
@@ -482,7 +457,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                         pace,
                         hand.choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
                         [&w] {
-                          return inFront(w.Form1, "FrameSecretaries") && w.Form1.MediaPlayer1 &&
+                          return inFront(w.Form1.FrameSecretaries) && w.Form1.MediaPlayer1 &&
                                  w.Form1.MediaPlayer1->playState() != 0;
                         },
                         QStringLiteral("the music stage did not show"));
@@ -536,13 +511,14 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = first({[&] { return closes(w.Form4); },
-                                [&] { return hand.press(pace, w.Form1, "CmdTeethChart"); },
-                                [&] {
-                                  return opens(w.Form32,
-                                               hand.press(pace, w.Form1, "CmdExaminationEdit", 0));
-                                }});
-             if (e.isEmpty() && text(w.Form32, "txtFields", 2) != QStringLiteral("Advil"))
+             QString e =
+                 first({[&] { return closes(w.Form4); },
+                        [&] { return hand.press(pace, w.Form1, w.Form1.CmdTeethChart); },
+                        [&] {
+                          return opens(w.Form32,
+                                       hand.press(pace, w.Form1, {w.Form1.CmdExaminationEdit, 0}));
+                        }});
+             if (e.isEmpty() && text({w.Form32.txtFields, 2}) != QStringLiteral("Advil"))
                e = QStringLiteral("the medications list does not show its first entry");
              return e;
            }},
@@ -551,8 +527,9 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             return first({[&] { return closes(w.Form32); },
-                           [&] { return opens(w.Form7, hand.press(pace, w.Form1, "CmdFind")); }});
+             return first(
+                 {[&] { return closes(w.Form32); },
+                  [&] { return opens(w.Form7, hand.press(pace, w.Form1, w.Form1.CmdFind)); }});
            }},
       {.name = QStringLiteral("features page"),
        .caption = QStringLiteral("Help: the features page, all that Clinova does"),
@@ -598,8 +575,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                   },
                   [&] {
                     return expect(
-                        pace, hand.press(pace, w.Form1, "CmdPatients"),
-                        [&w] { return inFront(w.Form1, "FramePatient"); },
+                        pace, hand.press(pace, w.Form1, w.Form1.CmdPatients),
+                        [&w] { return inFront(w.Form1.FramePatient); },
                         QStringLiteral("the patient's section did not show"));
                   }});
            },

@@ -11,7 +11,7 @@
 // CLINOVA_TOUR_PACE=<n> plays it n times as fast.
 #include "app/forms.h"
 #include "app/look.h"
-#include "road/tour.h"
+#include "tour/tour.h"
 
 #include <QApplication>
 #include <QDir>

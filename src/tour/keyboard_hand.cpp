@@ -2,7 +2,8 @@
 // widget a person's keys reach (the open menu, else the focused control), so
 // the program has to have put the focus where the next key is wanted.
 #include "app/forms.h"
-#include "road/road.h"
+#include "tour/input.h"
+#include "tour/road.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTest>
 
 namespace road {
 
@@ -22,9 +22,8 @@ constexpr int kMaxTabs = 150;
 
 QString windowName(const ui::Form &f) { return QStringLiteral("\"%1\"").arg(f.name()); }
 
-QString controlName(const ui::Form &f, const char *name, int index) {
-  QString n = f.name() + QLatin1Char('.') + QString::fromLatin1(name);
-  return index >= 0 ? n + QStringLiteral("(%1)").arg(index) : n;
+QString controlName(const ui::Form &f, const QString &name) {
+  return f.name() + QLatin1Char('.') + name;
 }
 
 // What a key goes to: the open menu, else the widget with the focus.
@@ -37,11 +36,10 @@ QWidget *keyTarget() {
 QString pressKey(Pace &pace, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   if (pace.interrupted())
     return interruptedError();
-  QWidget *to = keyTarget();
-  if (!to)
+  if (!keyTarget())
     return QStringLiteral("no window has the keyboard focus");
   Sending sending;
-  QTest::keyClick(to, key, mods);
+  sendKey(key, mods);
   return {};
 }
 
@@ -97,9 +95,9 @@ QAction *item(const QList<QAction *> &actions, const QString &text) {
 class KeyboardHand : public Hand {
 public:
   // Tab to the control; a button takes the space bar, a box is entered.
-  QString press(Pace &pace, const ui::Form &f, const char *name, int index) override {
-    ui::Control *c = f.control(QString::fromLatin1(name), index);
-    const QString what = controlName(f, name, index);
+  QString press(Pace &pace, const ui::Form &f, const Target &control) override {
+    ui::Control *c = control.control();
+    const QString what = controlName(f, control.name());
     if (!c)
       return what + QStringLiteral(" is not there");
     QWidget *w = c->widget();
@@ -114,10 +112,10 @@ public:
 
   // Tab to the list, the arrows to the row, the space bar where the arrows
   // only made it current; Enter for a double-click.
-  QString pick(Pace &pace, const ui::Form &f, const char *list, const QString &text,
+  QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list, const QString &text,
                bool twice) override {
-    auto *box = dynamic_cast<ui::ListBox *>(f.control(QString::fromLatin1(list)));
-    const QString what = controlName(f, list, -1);
+    ui::ListBox *box = list.get();
+    const QString what = controlName(f, list.name());
     if (!box)
       return what + QStringLiteral(" is not there");
     QListWidget *w = box->list();

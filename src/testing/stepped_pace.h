@@ -3,7 +3,7 @@
 // at most 0.1 s, and the timers' heartbeat steps on as far, so every timer
 // due by then fires as in the program. Nothing sleeps. Needs the manual
 // clock installed (platform::setClock), as the tests and benchmarks have it.
-#include "road/road.h"
+#include "tour/road.h"
 
 namespace road {
 

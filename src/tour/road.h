@@ -1,6 +1,6 @@
 #pragma once
-// The typical road through the program, walked as a user would: real mouse
-// presses, releases and double-clicks on the widgets, menus opened and their
+// The typical road through the program, walked as a user would: mouse
+// presses, releases and double-clicks on the widgets (input.h), menus opened and their
 // items clicked, windows closed as their close box closes them. Each step
 // checks what the user should then read on screen, and says it in one line.
 //
@@ -9,6 +9,8 @@
 // the screen after each step, `tests/road` checks each step on the test
 // clock, and `clinova-tour` (tour.h) glides a pointer to each target, holds
 // each step long enough to read and tells it in a caption band.
+#include "ui/control.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -18,7 +20,8 @@
 class QWidget;
 namespace ui {
 class Form;
-}
+class ListBox;
+} // namespace ui
 
 namespace road {
 
@@ -92,17 +95,42 @@ struct Step {
   bool follows = false;
 };
 
+// A control the road acts on, named through its window's typed slot, so a
+// control renamed or retyped in its window stops the road from compiling.
+// The slot is read as the step acts: a window's controls exist only while it
+// is loaded.
+class Target {
+public:
+  template <class T>
+  Target(const ui::Ref<T> &slot) // NOLINT(google-explicit-constructor): the slot names it
+      : name_(slot.name()), control_([&slot]() -> ui::Control * { return slot.get(); }) {}
+  template <class T>
+  Target(const ui::ControlArray<T> &set, int index)
+      : name_(QStringLiteral("%1(%2)").arg(set.name()).arg(index)),
+        control_(
+            [&set, index]() -> ui::Control * { return set.has(index) ? &set(index) : nullptr; }) {}
+  // The control, or null while its window is not loaded.
+  ui::Control *control() const { return control_(); }
+  // As the window's code names it: "txtFields(6)".
+  const QString &name() const { return name_; }
+
+private:
+  QString name_;
+  std::function<ui::Control *()> control_;
+};
+
 // How the road's steps act on the program. Each returns what went wrong, or
 // an empty string; the steps check what follows the same way whatever hand
 // acts.
 class Hand {
 public:
   virtual ~Hand() = default;
-  // Acts on a control as a click on it does: a button pressed, a box entered.
-  virtual QString press(Pace &pace, const ui::Form &f, const char *name, int index = -1) = 0;
-  // Picks the row of a list box that reads `text`; `twice`, as a double-click on it does.
-  virtual QString pick(Pace &pace, const ui::Form &f, const char *list, const QString &text,
-                       bool twice) = 0;
+  // Acts on a control of `f` as a click on it does: a button pressed, a box entered.
+  virtual QString press(Pace &pace, const ui::Form &f, const Target &control) = 0;
+  // Picks the row of a list box of `f` that reads `text`; `twice`, as a
+  // double-click on it does.
+  virtual QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list,
+                       const QString &text, bool twice) = 0;
   // Chooses an item of the frame's menus; levels are separated by " > "
   // (captions may hold a slash: "Holidays/UnAvailable Dates").
   virtual QString choose(Pace &pace, const QString &path) = 0;
