@@ -1,6 +1,7 @@
 #include "tour/input.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
@@ -38,10 +39,10 @@ int clickClock = 0;
 void mouse(QWindow *window, QPointF local, QPointF global, QEvent::Type type) {
   const Qt::MouseButtons state =
       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::MouseButtons(Qt::NoButton);
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   // A window the press closed takes no release: the window system then
   // reports it with no window, as it does over the desktop.
-  qt_handleMouseEvent(window, local, global, state, Qt::LeftButton, type, Qt::NoModifier,
-                      ++clickClock);
+  qt_handleMouseEvent(window, local, global, state, button, type, Qt::NoModifier, ++clickClock);
 }
 
 // Where the keyboard's input goes: the open menu, else the focused widget.
@@ -83,9 +84,21 @@ void sendClick(QWidget *w, QPoint pos, bool twice) {
   const QPointF local = w->mapTo(top, QPointF(pos));
   const QPointF global = top->mapToGlobal(local);
   clickClock += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  // Where the window system has the pointer: the tour moved the real one to
+  // the click, a walk that moves none left it where it was.
+  const QPointF rest = QCursor::pos(top->screen());
   for (int click = 0; click < (twice ? 2 : 1); ++click) {
     mouse(window, local, global, QEvent::MouseButtonPress);
     mouse(window, local, global, QEvent::MouseButtonRelease);
+  }
+  // Qt keeps the pointer where the click left it until the window system
+  // reports it again; it is told at once where the pointer is, so no control
+  // stays lit as under a pointer that never came.
+  if (rest != global) {
+    QWindow *under = QGuiApplication::topLevelAt(rest.toPoint());
+    if (!under)
+      under = window;
+    mouse(under, under ? under->mapFromGlobal(rest) : rest, rest, QEvent::MouseMove);
   }
 }
 

@@ -22,10 +22,6 @@ constexpr int kMaxTabs = 150;
 
 QString windowName(const ui::Form &f) { return QStringLiteral("\"%1\"").arg(f.name()); }
 
-QString controlName(const ui::Form &f, const QString &name) {
-  return f.name() + QLatin1Char('.') + name;
-}
-
 // What a key goes to: the open menu, else the widget with the focus.
 QWidget *keyTarget() {
   if (QWidget *popup = QApplication::activePopupWidget())
@@ -95,9 +91,9 @@ QAction *item(const QList<QAction *> &actions, const QString &text) {
 class KeyboardHand : public Hand {
 public:
   // Tab to the control; a button takes the space bar, a box is entered.
-  QString press(Pace &pace, const ui::Form &f, const Target &control) override {
+  QString press(Pace &pace, const Target &control) override {
     ui::Control *c = control.control();
-    const QString what = controlName(f, control.name());
+    const QString what = control.name();
     if (!c)
       return what + QStringLiteral(" is not there");
     QWidget *w = c->widget();
@@ -105,17 +101,17 @@ public:
       return what + QStringLiteral(" takes no keyboard focus");
     if (!w->isVisible() || !w->isEnabled())
       return what + QStringLiteral(" cannot be reached");
-    if (QString e = tabTo(pace, f, w, what); !e.isEmpty())
+    if (QString e = tabTo(pace, c->form(), w, what); !e.isEmpty())
       return e;
     return qobject_cast<QAbstractButton *>(w) ? pressKey(pace, Qt::Key_Space) : QString();
   }
 
   // Tab to the list, the arrows to the row, the space bar where the arrows
   // only made it current; Enter for a double-click.
-  QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list, const QString &text,
+  QString pick(Pace &pace, const ui::Ref<ui::ListBox> &list, const QString &text,
                bool twice) override {
     ui::ListBox *box = list.get();
-    const QString what = controlName(f, list.name());
+    const QString what = Target(list).name();
     if (!box)
       return what + QStringLiteral(" is not there");
     QListWidget *w = box->list();
@@ -125,7 +121,7 @@ public:
         row = i;
     if (row < 0)
       return QStringLiteral("%1 has no row \"%2\"").arg(what, text);
-    if (QString e = tabTo(pace, f, w, what); !e.isEmpty())
+    if (QString e = tabTo(pace, box->form(), w, what); !e.isEmpty())
       return e;
     for (int i = 0; i <= w->count() && w->currentRow() != row; ++i)
       if (QString e = pressKey(pace, w->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);

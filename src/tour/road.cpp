@@ -84,15 +84,18 @@ bool Sending::active() { return sendingDepth > 0; }
 
 QString interruptedError() { return QStringLiteral("the walk was interrupted"); }
 
+QString Target::name() const {
+  const ui::Control *c = control();
+  return c ? c->form().name() + QLatin1Char('.') + slot_ : slot_;
+}
+
 namespace {
 
 app::Forms &forms() { return app::forms(); }
 
 bool shown(const ui::Form &f) { return f.isLoaded() && f.window() && f.window()->isVisible(); }
 
-QString missing(const ui::Form &f, const QString &name) {
-  return f.name() + QLatin1Char('.') + name + QStringLiteral(" is not there");
-}
+QString missing(const Target &control) { return control.name() + QStringLiteral(" is not there"); }
 
 // The hand goes to `pos` of `w` before it acts there; what went wrong if it
 // cannot: the walk was interrupted, or the widget went meanwhile (`gone`).
@@ -106,23 +109,23 @@ QString approach(Pace &pace, const QPointer<QWidget> &w, QPoint pos, const QStri
 
 // A click as the user makes it: the hand goes to the middle of the control,
 // then presses and releases there.
-QString click(Pace &pace, const ui::Form &f, const Target &control) {
+QString click(Pace &pace, const Target &control) {
   ui::Control *c = control.control();
   if (!c)
-    return missing(f, control.name());
+    return missing(control);
   QWidget *w = c->widget();
   QPoint pos;
   if (w) {
     if (!w->isVisible() || !w->isEnabled())
-      return missing(f, control.name())
-          .replace(QStringLiteral("is not there"), QStringLiteral("cannot be clicked"));
+      return missing(control).replace(QStringLiteral("is not there"),
+                                      QStringLiteral("cannot be clicked"));
     pos = w->rect().center();
   } else {
     // A windowless control: its container's surface takes the click.
     w = c->container()->surface();
     pos = c->pixelRect().center();
   }
-  if (QString e = approach(pace, w, pos, missing(f, control.name())); !e.isEmpty())
+  if (QString e = approach(pace, w, pos, missing(control)); !e.isEmpty())
     return e;
   Sending sending;
   sendClick(w, pos);
@@ -130,22 +133,21 @@ QString click(Pace &pace, const ui::Form &f, const Target &control) {
 }
 
 // A click (or double-click) on the row of a list box that reads `text`.
-QString clickRow(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list,
-                 const QString &text, bool twice) {
+QString clickRow(Pace &pace, const ui::Ref<ui::ListBox> &list, const QString &text, bool twice) {
   ui::ListBox *box = list.get();
   if (!box)
-    return missing(f, list.name());
+    return missing(list);
   QListWidget *w = box->list();
   QListWidgetItem *row = nullptr;
   for (int i = 0; i < w->count() && !row; ++i)
     if (w->item(i)->text().trimmed() == text)
       row = w->item(i);
   if (!row)
-    return QStringLiteral("%1.%2 has no row \"%3\"").arg(f.name(), list.name(), text);
+    return QStringLiteral("%1 has no row \"%2\"").arg(Target(list).name(), text);
   w->scrollToItem(row);
   const QPoint pos = w->visualItemRect(row).center();
   QPointer<QWidget> viewport = w->viewport();
-  if (QString e = approach(pace, viewport, pos, missing(f, list.name())); !e.isEmpty())
+  if (QString e = approach(pace, viewport, pos, missing(list)); !e.isEmpty())
     return e;
   Sending sending;
   sendClick(viewport, pos, twice);
@@ -250,10 +252,9 @@ bool examinationsShown(const Form1 &patient) {
   return b && b->widget() && b->widget()->isVisible() && inFront(patient.FrameTeethChart);
 }
 
-QString text(const Target &box) {
-  if (auto *t = dynamic_cast<const ui::TextBox *>(box.control()))
-    return t->text();
-  return {};
+QString text(const ui::Ref<ui::TextBox> &box) { return box ? box->text() : QString(); }
+QString text(const ui::ControlArray<ui::TextBox> &boxes, int index) {
+  return boxes.has(index) ? boxes(index).text() : QString();
 }
 
 QStringList rows(const ui::Ref<ui::ListBox> &list) {
@@ -286,12 +287,10 @@ QString first(std::initializer_list<std::function<QString()>> actions) {
 
 class MouseHand : public Hand {
 public:
-  QString press(Pace &pace, const ui::Form &f, const Target &control) override {
-    return click(pace, f, control);
-  }
-  QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list, const QString &text,
+  QString press(Pace &pace, const Target &control) override { return click(pace, control); }
+  QString pick(Pace &pace, const ui::Ref<ui::ListBox> &list, const QString &text,
                bool twice) override {
-    return clickRow(pace, f, list, text, twice);
+    return clickRow(pace, list, text, twice);
   }
   QString choose(Pace &pace, const QString &path) override { return road::choose(pace, path); }
   QString close(Pace &pace, ui::Form &f) override { return closeWindow(pace, f); }
@@ -358,7 +357,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.press(pace, w.Form1, w.Form1.CmdTeethChart),
+                 pace, hand.press(pace, w.Form1.CmdTeethChart),
                  [&w] { return examinationsShown(w.Form1); },
                  QStringLiteral("the examinations section did not show"));
            }},
@@ -367,9 +366,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e =
-                 opens(w.Form10, hand.press(pace, w.Form1, {w.Form1.CmdExaminationEdit, 1}));
-             if (e.isEmpty() && text({w.Form10.txtFields, 7}).isEmpty())
+             QString e = opens(w.Form10, hand.press(pace, {w.Form1.CmdExaminationEdit, 1}));
+             if (e.isEmpty() && text(w.Form10.txtFields, 7).isEmpty())
                e = QStringLiteral("the examination window shows no help text");
              return e;
            },
@@ -381,7 +379,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.press(pace, w.Form10, {w.Form10.txtFields, 6}),
+                 pace, hand.press(pace, {w.Form10.txtFields, 6}),
                  [&w] { return rows(w.Form10.List1).contains(QStringLiteral("Migraine")); },
                  QStringLiteral("the selection list does not list \"Migraine\""));
            },
@@ -392,7 +390,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.pick(pace, w.Form10, w.Form10.List1, QStringLiteral("Migraine"), false),
+                 pace, hand.pick(pace, w.Form10.List1, QStringLiteral("Migraine"), false),
                  [&w] {
                    return rows(w.Form10.List2).contains(QStringLiteral("Advil")) &&
                           rows(w.Form10.List3).size() == rows(w.Form10.List2).size();
@@ -406,10 +404,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
            [=, &pace, &hand] {
              app::Forms &w = forms();
              return expect(
-                 pace, hand.pick(pace, w.Form10, w.Form10.List2, QStringLiteral("Advil"), true),
-                 [&w] {
-                   return text({w.Form10.txtFields, 3}).contains(QStringLiteral("Advil"));
-                 },
+                 pace, hand.pick(pace, w.Form10.List2, QStringLiteral("Advil"), true),
+                 [&w] { return text(w.Form10.txtFields, 3).contains(QStringLiteral("Advil")); },
                  QStringLiteral("the medications box did not receive \"Advil\""));
            },
        .follows = true},
@@ -419,7 +415,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             QString e = opens(w.Form26, hand.press(pace, w.Form10, w.Form10.CmdPrintRx));
+             QString e = opens(w.Form26, hand.press(pace, w.Form10.CmdPrintRx));
              const QString rx = text(w.Form26.TextPrintRx);
              if (e.isEmpty() && !rx.contains(QStringLiteral(" Ms Marenne Vostrel")))
                e = QStringLiteral("the prescription does not name the patient");
@@ -513,12 +509,11 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
              app::Forms &w = forms();
              QString e =
                  first({[&] { return closes(w.Form4); },
-                        [&] { return hand.press(pace, w.Form1, w.Form1.CmdTeethChart); },
+                        [&] { return hand.press(pace, w.Form1.CmdTeethChart); },
                         [&] {
-                          return opens(w.Form32,
-                                       hand.press(pace, w.Form1, {w.Form1.CmdExaminationEdit, 0}));
+                          return opens(w.Form32, hand.press(pace, {w.Form1.CmdExaminationEdit, 0}));
                         }});
-             if (e.isEmpty() && text({w.Form32.txtFields, 2}) != QStringLiteral("Advil"))
+             if (e.isEmpty() && text(w.Form32.txtFields, 2) != QStringLiteral("Advil"))
                e = QStringLiteral("the medications list does not show its first entry");
              return e;
            }},
@@ -527,9 +522,8 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             return first(
-                 {[&] { return closes(w.Form32); },
-                  [&] { return opens(w.Form7, hand.press(pace, w.Form1, w.Form1.CmdFind)); }});
+             return first({[&] { return closes(w.Form32); },
+                           [&] { return opens(w.Form7, hand.press(pace, w.Form1.CmdFind)); }});
            }},
       {.name = QStringLiteral("features page"),
        .caption = QStringLiteral("Help: the features page, all that Clinova does"),
@@ -575,7 +569,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                   },
                   [&] {
                     return expect(
-                        pace, hand.press(pace, w.Form1, w.Form1.CmdPatients),
+                        pace, hand.press(pace, w.Form1.CmdPatients),
                         [&w] { return inFront(w.Form1.FramePatient); },
                         QStringLiteral("the patient's section did not show"));
                   }});

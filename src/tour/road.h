@@ -103,19 +103,20 @@ class Target {
 public:
   template <class T>
   Target(const ui::Ref<T> &slot) // NOLINT(google-explicit-constructor): the slot names it
-      : name_(slot.name()), control_([&slot]() -> ui::Control * { return slot.get(); }) {}
+      : slot_(slot.name()), control_([&slot]() -> ui::Control * { return slot.get(); }) {}
   template <class T>
   Target(const ui::ControlArray<T> &set, int index)
-      : name_(QStringLiteral("%1(%2)").arg(set.name()).arg(index)),
+      : slot_(QStringLiteral("%1(%2)").arg(set.name()).arg(index)),
         control_(
             [&set, index]() -> ui::Control * { return set.has(index) ? &set(index) : nullptr; }) {}
   // The control, or null while its window is not loaded.
   ui::Control *control() const { return control_(); }
-  // As the window's code names it: "txtFields(6)".
-  const QString &name() const { return name_; }
+  // As the window's code names it, after its window's name while it is
+  // there: "Form10.txtFields(6)".
+  QString name() const;
 
 private:
-  QString name_;
+  QString slot_;
   std::function<ui::Control *()> control_;
 };
 
@@ -125,12 +126,11 @@ private:
 class Hand {
 public:
   virtual ~Hand() = default;
-  // Acts on a control of `f` as a click on it does: a button pressed, a box entered.
-  virtual QString press(Pace &pace, const ui::Form &f, const Target &control) = 0;
-  // Picks the row of a list box of `f` that reads `text`; `twice`, as a
-  // double-click on it does.
-  virtual QString pick(Pace &pace, const ui::Form &f, const ui::Ref<ui::ListBox> &list,
-                       const QString &text, bool twice) = 0;
+  // Acts on a control as a click on it does: a button pressed, a box entered.
+  virtual QString press(Pace &pace, const Target &control) = 0;
+  // Picks the row of a list box that reads `text`; `twice`, as a double-click on it does.
+  virtual QString pick(Pace &pace, const ui::Ref<ui::ListBox> &list, const QString &text,
+                       bool twice) = 0;
   // Chooses an item of the frame's menus; levels are separated by " > "
   // (captions may hold a slash: "Holidays/UnAvailable Dates").
   virtual QString choose(Pace &pace, const QString &path) = 0;
