@@ -93,8 +93,10 @@ void sendClick(QWidget *w, QPoint pos, bool twice) {
   }
   // Qt keeps the pointer where the click left it until the window system
   // reports it again; it is told at once where the pointer is, so no control
-  // stays lit as under a pointer that never came.
-  if (rest != global) {
+  // stays lit as under a pointer that never came. A menu the click opened
+  // keeps it: the pointer goes on to one of its items, and leaving for
+  // another title of the bar would open that one instead.
+  if (rest != global && !QApplication::activePopupWidget()) {
     QWindow *under = QGuiApplication::topLevelAt(rest.toPoint());
     if (!under)
       under = window;
