@@ -12,9 +12,9 @@
 #include "app/forms.h"
 #include "bench_env.h"
 #include "platform/shell.h"
+#include "testing/doubles.h"
 #include "testing/stepped_pace.h"
 #include "tour/tour.h"
-#include "testing/doubles.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
-#include "tour/road.h"
 #include "road/screen_checks.h"
-#include "testing/stepped_pace.h"
 #include "testing/doubles.h"
+#include "testing/stepped_pace.h"
+#include "tour/road.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
