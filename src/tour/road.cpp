@@ -252,6 +252,20 @@ bool examinationsShown(const Form1 &patient) {
   return b && b->widget() && b->widget()->isVisible() && inFront(patient.FrameTeethChart);
 }
 
+// The waiting-time music's stage is in front and the tune plays.
+bool musicPlays(const Form1 &patient) {
+  return inFront(patient.FrameSecretaries) && patient.MediaPlayer1 &&
+         patient.MediaPlayer1->playState() != 0;
+}
+
+// No window is open but the patient window and its frame.
+bool patientWindowAlone(const app::Forms &w) {
+  for (const ui::Form *f : app::allForms())
+    if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
+      return false;
+  return shown(w.Form1);
+}
+
 QString text(const ui::Ref<ui::TextBox> &box) { return box ? box->text() : QString(); }
 QString text(const ui::ControlArray<ui::TextBox> &boxes, int index) {
   return boxes.has(index) ? boxes(index).text() : QString();
@@ -452,10 +466,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                     return expect(
                         pace,
                         hand.choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
-                        [&w] {
-                          return inFront(w.Form1.FrameSecretaries) && w.Form1.MediaPlayer1 &&
-                                 w.Form1.MediaPlayer1->playState() != 0;
-                        },
+                        [&w] { return musicPlays(w.Form1); },
                         QStringLiteral("the music stage did not show"));
                   },
                   [&] {
@@ -558,13 +569,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                  {[&] { return closes(w.Form38); },
                   [&] {
                     return expect(
-                        pace, {},
-                        [&w] {
-                          for (ui::Form *f : app::allForms())
-                            if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
-                              return false;
-                          return shown(w.Form1);
-                        },
+                        pace, {}, [&w] { return patientWindowAlone(w); },
                         QStringLiteral("a window other than the patient window is still open"));
                   },
                   [&] {
