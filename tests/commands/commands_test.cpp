@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "platform/sound_player.h"
 #include "testing/doubles.h"
+#include "ui/end_program.h"
 #include "ui/msgbox.h"
 
 #include <QAction>

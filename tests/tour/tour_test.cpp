@@ -228,8 +228,8 @@ bool shows(const QString &step) {
        [&] { return !w.Form26.isLoaded() && !w.Form10.isLoaded(); }},
       {"waiting-time music, curtain rising",
        [&] {
-         return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.MediaPlayer1 &&
-                w.Form1.MediaPlayer1->playState() != 0;
+         return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.stage.MediaPlayer1 &&
+                w.Form1.stage.MediaPlayer1->playState() != 0;
        }},
       {"appointments", [&] { return up(w.Form5); }},
       {"holidays", [&] { return up(w.Form21); }},

@@ -482,8 +482,9 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
                         pace,
                         hand.choose(pace, QStringLiteral("File > Secretaries Pass Time Music")),
                         [&w] {
-                          return inFront(w.Form1, "FrameSecretaries") && w.Form1.MediaPlayer1 &&
-                                 w.Form1.MediaPlayer1->playState() != 0;
+                          return inFront(w.Form1, "FrameSecretaries") &&
+                                 w.Form1.stage.MediaPlayer1 &&
+                                 w.Form1.stage.MediaPlayer1->playState() != 0;
                         },
                         QStringLiteral("the music stage did not show"));
                   },
