@@ -136,6 +136,7 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
     double left, top;
   };
   std::vector<Place> butterflies;
+  butterflies.reserve(7);
   for (int i = 0; i < 7; ++i)
     butterflies.push_back({i, f.stage.Image7(i).left(), f.stage.Image7(i).top()});
   const int ticksPerRound = static_cast<int>(curtainHeight / 50) - 1;

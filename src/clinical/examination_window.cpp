@@ -83,6 +83,8 @@ QString Form10::helpText() {
       "1) Click Text Boxes For Consultation, Diagnosis, Medications, Or Location.",
       "-Lists on the Right will be Filled with Data-",
       "2) Double Click Items from the Lists to Automatically Enter Data in the Text Boxes.",
+      // One line of the help, split to fit the source; no comma is missing.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "3) For Diagnosis/Ilnesses List, Click an Item to Show Prescription in the Medications "
       "List.",
       "4) Click the Print Button to view how to Print Prescriptions.",

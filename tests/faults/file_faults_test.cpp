@@ -65,7 +65,7 @@ const Fault kFaults[] = {
      [](const QString &root) { return root + "/no/such/folder"; }, "does not exist"},
     {"ReadOnlyFolder", "a read-only folder",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/readonly");
+       QString dir = makeDir(root + "/readonly");
        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
        return dir;
      },
@@ -84,7 +84,7 @@ const Fault kFaults[] = {
      "does not exist"},
     {"DirectoryWhereTheFileGoes", "a directory where the file goes",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          makeDir(dir + "/" + f);
        return dir;
@@ -92,7 +92,7 @@ const Fault kFaults[] = {
      "it is a directory"},
     {"DanglingLinkWhereTheFileGoes", "a dangling link where the file goes",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          QFile::link(root + "/target-" + f, dir + "/" + f);
        return dir;
@@ -100,7 +100,7 @@ const Fault kFaults[] = {
      nullptr},
     {"DiskFullOverAnOlderCopy", "the disk fills half way, over an older copy",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          put(dir + "/" + f, "older copy");
        return dir;
