@@ -13,6 +13,7 @@
 #include "testing/doubles.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/end_program.h"
 #include "ui/font.h"
 
 #include <QApplication>

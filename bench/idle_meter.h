@@ -28,7 +28,7 @@ struct Mark {
 };
 
 // Call before the event loop runs; `label` starts the printed line.
-inline void measureIdle(const char *label, Mark mark = {}) {
+inline void measureIdle(const char *label, const Mark &mark = {}) {
   const int seconds = qEnvironmentVariableIntValue("IDLE_SECONDS") > 0
                           ? qEnvironmentVariableIntValue("IDLE_SECONDS")
                           : 30;

@@ -119,10 +119,10 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
   openPatientWindow();
   Form1 &f = form1();
   f.PSecretariesPassTime_Click();
-  f.MediaPlayer1->setCurrentPosition(12);
+  f.stage.MediaPlayer1->setCurrentPosition(12);
   platform::audioEngine().renderManual(platform::AudioEngine::kSampleRate / 10);
   QApplication::processEvents();
-  if (f.MediaPlayer1->playState() == 0 || f.MediaPlayer1->currentPosition() <= 10) {
+  if (f.stage.MediaPlayer1->playState() == 0 || f.stage.MediaPlayer1->currentPosition() <= 10) {
     state.SkipWithError("the tune is not playing past 10 s");
     finish();
     return;
@@ -130,23 +130,24 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
 
   // The stage as it stands now; put back every so often so the curtain keeps
   // shrinking and the butterflies stay on the stage.
-  const double curtainHeight = f.ShapeMusicCurtin->height();
+  const double curtainHeight = f.stage.ShapeMusicCurtin->height();
   struct Place {
     int index;
     double left, top;
   };
   std::vector<Place> butterflies;
+  butterflies.reserve(7);
   for (int i = 0; i < 7; ++i)
-    butterflies.push_back({i, f.Image7(i).left(), f.Image7(i).top()});
+    butterflies.push_back({i, f.stage.Image7(i).left(), f.stage.Image7(i).top()});
   const int ticksPerRound = static_cast<int>(curtainHeight / 50) - 1;
   // One tick by hand: the stage must really move, or there is nothing to time.
   f.Timer1_Timer();
-  if (f.ShapeMusicCurtin->height() != curtainHeight - 50) {
+  if (f.stage.ShapeMusicCurtin->height() != curtainHeight - 50) {
     state.SkipWithError("the tick did not shrink the curtain");
     finish();
     return;
   }
-  f.ShapeMusicCurtin->setHeight(curtainHeight);
+  f.stage.ShapeMusicCurtin->setHeight(curtainHeight);
   QApplication::processEvents();
 
   int tick = 0;
@@ -154,9 +155,9 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
     if (++tick == ticksPerRound) {
       state.PauseTiming();
       tick = 0;
-      f.ShapeMusicCurtin->setHeight(curtainHeight);
+      f.stage.ShapeMusicCurtin->setHeight(curtainHeight);
       for (const Place &p : butterflies) {
-        ui::Image &b = f.Image7(p.index);
+        ui::Image &b = f.stage.Image7(p.index);
         b.move(p.left, p.top, b.width(), b.height());
       }
       QApplication::processEvents();
@@ -166,7 +167,7 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
     if constexpr (Painted)
       QApplication::processEvents();
   }
-  f.MediaPlayer1->stop();
+  f.stage.MediaPlayer1->stop();
   finish();
 }
 

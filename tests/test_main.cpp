@@ -11,6 +11,7 @@
 #include "testing/doubles.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/end_program.h"
 #include "ui/font.h"
 
 int main(int argc, char **argv) {

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "ui/gradient.h"
 #include "ui/placement.h"
+#include "ui/twips.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -40,8 +41,10 @@ protected:
     const QSize old = static_cast<QResizeEvent *>(e)->oldSize();
     if (!old.isValid())
       return false;
-    const QPointF was = frame.patientPlace(old.width() * 15.0, old.height() * 15.0);
-    if (std::abs(patient.left() - was.x()) > 15 || std::abs(patient.top() - was.y()) > 15)
+    const QPointF was = frame.patientPlace(ui::toTwips(old.width()), ui::toTwips(old.height()));
+    // Within a pixel of where it was placed, it has not been moved.
+    if (std::abs(patient.left() - was.x()) > ui::kTwipsPerPixel ||
+        std::abs(patient.top() - was.y()) > ui::kTwipsPerPixel)
       return false;
     const QPointF now = frame.patientPlace();
     patient.move(now.x(), now.y());
@@ -86,8 +89,8 @@ void MDIForm1::MDIForm_Load() {
   const QStyle *style = window()->style();
   const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  app::FrameWidth = static_cast<float>(hosted.scaleWidth() + 2 * border * 15.0);
-  app::FrameHeight = static_cast<float>(hosted.scaleHeight() + (title + border) * 15.0);
+  app::FrameWidth = static_cast<float>(hosted.scaleWidth() + ui::toTwips(2 * border));
+  app::FrameHeight = static_cast<float>(hosted.scaleHeight() + ui::toTwips(title + border));
 
   Form1 &child = app::forms().Form1;
   if (patientAtDesignSize()) {
@@ -109,7 +112,7 @@ bool MDIForm1::patientAtDesignSize() const {
   double room = screen.availableHeightTwips();
   if (const QMainWindow *main = mainWindow()) {
     const QMargins m = ui::decorations(main);
-    room -= (m.top() + m.bottom() + main->menuBar()->sizeHint().height()) * 15.0;
+    room -= ui::toTwips(m.top() + m.bottom() + main->menuBar()->sizeHint().height());
   }
   if (PictureButtom)
     room -= PictureButtom->height();

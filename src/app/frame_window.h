@@ -1,6 +1,6 @@
 #pragma once
 #include "app/record_bar.h"
-#include "ui/form.h"
+#include "ui/mdi_form.h"
 
 #include <QPointF>
 

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/sound_player.h"
 #include "ui/color.h"
+#include "ui/twips.h"
 
 #include <QWidget>
 #include <vector>
@@ -82,6 +83,8 @@ QString Form10::helpText() {
       "1) Click Text Boxes For Consultation, Diagnosis, Medications, Or Location.",
       "-Lists on the Right will be Filled with Data-",
       "2) Double Click Items from the Lists to Automatically Enter Data in the Text Boxes.",
+      // One line of the help, split to fit the source; no comma is missing.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "3) For Diagnosis/Ilnesses List, Click an Item to Show Prescription in the Medications "
       "List.",
       "4) Click the Print Button to view how to Print Prescriptions.",
@@ -125,7 +128,7 @@ void Form10::Form_Load() {
 }
 
 void Form10::paintBands() {
-  // Each twip line lands on pixel row y / 15 and the last line drawn into a
+  // Each twip line lands on pixel row y / kTwipsPerPixel and the last line drawn into a
   // row decides its colour; drawing bottom-up, that is the row's top twip.
   ui::PictureBox &bottom = *PictureButtonsBack;
   ui::PictureBox &top = *PictureButtonsBack1;
@@ -133,10 +136,10 @@ void Form10::paintBands() {
   for (int y = static_cast<int>(bottom.height()); y >= 0; --y) {
     red += 0.28;
     green += 0.19;
-    if (y % 15 == 0) {
+    if (y % ui::kTwipsPerPixel == 0) {
       const QColor c = ui::vbColor(red, green, green);
-      bottom.fillRow(y / 15, c);
-      top.fillRow(y / 15, c);
+      bottom.fillRow(y / ui::kTwipsPerPixel, c);
+      top.fillRow(y / ui::kTwipsPerPixel, c);
     }
   }
   bottom.refresh();

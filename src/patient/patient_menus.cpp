@@ -1,5 +1,6 @@
 // The patient window's menu bar, shown by the frame while the window is open.
 #include "patient/patient_window.h"
+#include "ui/end_program.h"
 
 namespace {
 

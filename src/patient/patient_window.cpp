@@ -7,8 +7,8 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/sound_player.h"
+#include "ui/end_program.h"
 #include "ui/gradient.h"
-#include "ui/media_player_control.h"
 
 // Every move, from either record bar, opens the window on the record.
 Form1::Form1() : MdiChildForm(QStringLiteral("Form1")) {
@@ -20,10 +20,7 @@ Form1::Form1() : MdiChildForm(QStringLiteral("Form1")) {
                         {}});
 }
 
-Form1::~Form1() {
-  app::records().forget(this);
-  delete MediaPlayer1;
-}
+Form1::~Form1() { app::records().forget(this); }
 
 ui::MdiForm *Form1::mdiParent() const { return &app::forms().MDIForm1; }
 
@@ -51,10 +48,7 @@ void Form1::bind() {
   ComboCity->onLostFocus = [this] { ComboCity_LostFocus(); };
   ComboDistrict->onGotFocus = [this] { ComboDistrict_GotFocus(); };
   ComboDistrict->onLostFocus = [this] { ComboDistrict_LostFocus(); };
-  HScroll1->onChange = [this] { HScroll1_Change(); };
-  QObject::connect(
-      MediaPlayer1, &platform::MediaPlayer::playStateChange, MediaPlayer1,
-      [this](int oldState, int newState) { MediaPlayer1_PlayStateChange(oldState, newState); });
+  stage.bind();
   Timer1->onTimer = [this] { Timer1_Timer(); };
   CmdFind->onClick = [this] { CmdFind_Click(); };
   CommandHelp->onClick = [this] { CommandHelp_Click(); };
@@ -64,11 +58,7 @@ void Form1::bind() {
     CmdExaminationEdit(i).onClick = [this, i] { CmdExaminationEdit_Click(i); };
 }
 
-void Form1::forgetControls() {
-  // The player stops with the window.
-  delete MediaPlayer1;
-  MediaPlayer1 = nullptr;
-}
+void Form1::forgetControls() { stage.forget(); }
 
 void Form1::Form_Load() {
   LastGradientTime = platform::clock().secondsSinceMidnight();

@@ -2,15 +2,12 @@
 // The patient window: one sample record in seven stacked section frames.
 
 #include "app/record_bar.h"
-#include "ui/form.h"
+#include "patient/music_stage.h"
+#include "ui/mdi_child_form.h"
 
 #include <QByteArray>
 #include <QVariant>
 #include <vector>
-
-namespace ui {
-class MediaPlayerControl;
-}
 
 class Form1 : public ui::MdiChildForm, public RecordBar {
 public:
@@ -120,19 +117,9 @@ public:
   ui::Ref<ui::TextBox> TextPictXraysNotes{"TextPictXraysNotes"};
   ui::Ref<ui::Label> LabelPictXraysPictCount{"LabelPictXraysPictCount"};
 
-  // ---- FrameSecretaries: the waiting-time music
+  // ---- FrameSecretaries: the waiting-time music on its stage
   QVariant ActiveFrameName;
-  ui::Ref<ui::PictureBox> PictureGradient{"PictureGradient"};
-  ui::MediaPlayerControl *MediaPlayer1 = nullptr; // lives while the window is loaded
-  ui::Ref<ui::ScrollBar> HScroll1{"HScroll1"};
-  ui::Ref<ui::CheckBox> PPlayMusicWhileWorking{"PPlayMusicWhileWorking"};
-  ui::Ref<ui::PictureBox> PictureSongNo{"PictureSongNo"};
-  ui::Ref<ui::Label> LabelSongNo{"LabelSongNo"};
-  ui::Ref<ui::ScrollBar> VScroll2{"VScroll2"};
-  ui::Ref<ui::PictureBox> Picture10{"Picture10"};
-  ui::Ref<ui::Shape> ShapeMusicCurtin{"ShapeMusicCurtin"};
-  ui::ControlArray<ui::Shape> ShapeMusic{"ShapeMusic"};
-  ui::ControlArray<ui::Image> Image7{"Image7"};
+  MusicStage stage{*this};
 
   // ---- the animation timer
   ui::Ref<ui::Timer> Timer1{"Timer1"};
@@ -164,8 +151,6 @@ public:
 
   // The waiting-time music, the animation timer and the menu commands.
   void PSecretariesPassTime_Click();
-  void HScroll1_Change();
-  void MediaPlayer1_PlayStateChange(int oldState, int newState);
   void Timer1_Timer();
   void PExit_Click();
   void PWindowsAddressBook_Click();
@@ -181,16 +166,6 @@ public:
   // The frames in design order, for code that treats them alike.
   std::vector<ui::Frame *> sectionFrames() const;
 
-  // One line of the logo's first ramp: its twip row and colour value.
-  struct RampLine {
-    float y;
-    double v;
-  };
-  // The first ramp of the logo for a window of the given outer height: the
-  // pen width in pixels and the lines, top to bottom.
-  static int logoPenWidth(double windowHeight);
-  static std::vector<RampLine> logoRamp(double windowHeight, double pictureHeight);
-
 protected:
   ui::WindowProps windowProps() const override;
   void design() override;
@@ -201,7 +176,6 @@ protected:
 private:
   void HidePictureToolbar();
   void showAddressButtons(int first, bool visible);
-  void PaintLogoPicture();
   // The common steps of the section buttons: frame to front, password hidden.
   void showSection(ui::Frame &frame);
   void hidePasswordBox();
@@ -214,5 +188,4 @@ private:
   void designGridSection();
   void designAccountSection();
   void designPicturesSection();
-  void designMusicSection();
 };

@@ -71,7 +71,7 @@ void Form1::design() {
   designPicturesSection();
   frame(FrameSecretaries, nullptr, {870, 650, 10970, 6500},
         sectionFrame("Secretaries  and Patients Waiting Time Music"));
-  designMusicSection();
+  stage.design(*FrameSecretaries, LblPatients);
 
   picture(PictureButtom, nullptr, {0, 7725, 11880, 460},
           {.backColor = ui::kDarkRed, .visible = false});

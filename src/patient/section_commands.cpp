@@ -63,3 +63,21 @@ void Form1::ComboCity_GotFocus() { showAddressButtons(0, true); }
 void Form1::ComboCity_LostFocus() { showAddressButtons(0, false); }
 void Form1::ComboDistrict_GotFocus() { showAddressButtons(2, true); }
 void Form1::ComboDistrict_LostFocus() { showAddressButtons(2, false); }
+
+// The waiting-time music: its section in front, the tune playing from 7 s and
+// the logo painted. A tune that cannot be written is reported, and the
+// section does not come forward.
+void Form1::PSecretariesPassTime_Click() {
+  hidePasswordBox();
+  ActiveFrameName = QStringLiteral("FrameSecretaries");
+  if (!stage.play())
+    return;
+
+  FrameSecretaries->zOrder();
+  FrameSecretaries->setWidth(SectionWidth.toInt());
+  FrameSecretaries->setHeight(SectionHeight.toInt());
+  FrameSecretaries->setLeft(SectionLeft.toInt());
+  FrameSecretaries->setTop(SectionTop.toInt());
+
+  stage.showLogo();
+}

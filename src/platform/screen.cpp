@@ -1,5 +1,6 @@
 #include "platform/screen.h"
 #include "platform/seam.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,17 +11,17 @@ using ScreenSeam = Seam<Screen, DesktopScreen>;
 
 double DesktopScreen::widthTwips() const {
   const QScreen *s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() * 15.0 : 12000.0;
+  return s ? toTwips(s->geometry().width()) : 12000.0;
 }
 
 double DesktopScreen::heightTwips() const {
   const QScreen *s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() * 15.0 : 9000.0;
+  return s ? toTwips(s->geometry().height()) : 9000.0;
 }
 
 double DesktopScreen::availableHeightTwips() const {
   const QScreen *s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().height() * 15.0 : 9000.0;
+  return s ? toTwips(s->availableGeometry().height()) : 9000.0;
 }
 
 Screen &screen() { return ScreenSeam::get(); }

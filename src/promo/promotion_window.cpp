@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "ui/art_catalog.h"
 #include "ui/gradient.h"
+#include "ui/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ protected:
     if (me->modifiers() & Qt::AltModifier)
       shift |= 4;
     const QPointF at = me->position();
-    (*h)(button, shift, at.x() * 15.0, at.y() * 15.0);
+    (*h)(button, shift, ui::toTwips(at.x()), ui::toTwips(at.y()));
     return false;
   }
 

@@ -254,8 +254,8 @@ bool examinationsShown(const Form1 &patient) {
 
 // The waiting-time music's stage is in front and the tune plays.
 bool musicPlays(const Form1 &patient) {
-  return inFront(patient.FrameSecretaries) && patient.MediaPlayer1 &&
-         patient.MediaPlayer1->playState() != 0;
+  return inFront(patient.FrameSecretaries) && patient.stage.MediaPlayer1 &&
+         patient.stage.MediaPlayer1->playState() != 0;
 }
 
 // No window is open but the patient window and its frame.
@@ -454,7 +454,7 @@ std::vector<Step> typicalRoad(Pace &pace, Hand &hand) {
        .run =
            [=, &pace, &hand] {
              app::Forms &w = forms();
-             ui::Shape *curtain = w.Form1.ShapeMusicCurtin.get();
+             ui::Shape *curtain = w.Form1.stage.ShapeMusicCurtin.get();
              // The curtain rises once in the window's life; in a later round
              // it is up already and the tune plays on the open stage.
              const double start = curtain ? curtain->height() : 0;

@@ -12,6 +12,7 @@
 #include "app/forms.h"
 #include "app/look.h"
 #include "tour/tour.h"
+#include "ui/end_program.h"
 
 #include <QApplication>
 #include <QDir>

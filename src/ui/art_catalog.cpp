@@ -64,7 +64,8 @@ QPixmap render(const QString &name, QSize size) {
         QResource(QStringLiteral(":/art-raster/%1.argb").arg(name)).uncompressedData();
     if (built.size() == qsizetype(size.width()) * size.height() * 4) {
       const QImage view(reinterpret_cast<const uchar *>(built.constData()), size.width(),
-                        size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+                        size.height(), qsizetype(size.width()) * 4,
+                        QImage::Format_ARGB32_Premultiplied);
       QPixmap pixmap = QPixmap::fromImage(view.copy());
       cache.insert(key, pixmap);
       return pixmap;

@@ -109,7 +109,7 @@ CommandButton::CommandButton(Form &form, Container *container, QString name, int
 }
 
 QString CommandButton::accessibleName() const {
-  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+  return caption_.isEmpty() ? designedName() : caption_;
 }
 
 void CommandButton::click() {
@@ -158,7 +158,7 @@ void OptionButton::setValue(bool v) {
   static_cast<QAbstractButton *>(widget_.data())->setChecked(v);
 }
 QString OptionButton::accessibleName() const {
-  return caption_.isEmpty() ? Control::accessibleName() : caption_;
+  return caption_.isEmpty() ? designedName() : caption_;
 }
 
 CheckBox::CheckBox(Form &form, Container *container, QString name, int index, const Props &p)
@@ -182,8 +182,6 @@ int CheckBox::value() const {
   return static_cast<QCheckBox *>(widget_.data())->isChecked() ? 1 : 0;
 }
 void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
-QString CheckBox::accessibleName() const {
-  return caption_.isEmpty() ? Control::accessibleName() : caption_;
-}
+QString CheckBox::accessibleName() const { return caption_.isEmpty() ? designedName() : caption_; }
 
 } // namespace ui

@@ -48,7 +48,7 @@ void Control::zOrder() {
   repaintContainer();
 }
 
-QString Control::accessibleName() const { return designName_.isEmpty() ? toolTip_ : designName_; }
+QString Control::accessibleName() const { return designedName(); }
 
 void Control::applyProps(const Props &p) {
   visible_ = p.visible;

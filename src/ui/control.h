@@ -114,6 +114,10 @@ public:
 
 protected:
   void repaintContainer() const;
+  // The name the design gives: its accessible name, else the tooltip. A
+  // button without a caption takes this one, not its widget's name, which
+  // is set from the button's.
+  QString designedName() const { return designName_.isEmpty() ? toolTip_ : designName_; }
 
   Form &form_;
   Container *container_;

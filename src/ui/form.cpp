@@ -1,175 +1,31 @@
+// A window: loading and unloading its widget tree, its place and size, and
+// the makers its design calls for each control.
 #include "ui/form.h"
 
+#include "ui/after_first_paint.h"
 #include "ui/art_catalog.h"
+#include "ui/edge_aligner.h"
 #include "ui/focus.h"
+#include "ui/form_events.h"
 #include "ui/form_windows.h"
 #include "ui/hosted_window.h"
-#include "ui/menu_keyboard.h"
+#include "ui/mdi_form.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <QWindow>
 
 namespace ui {
-
-namespace {
-
-std::function<void()> &endHandler() {
-  static std::function<void()> h = [] {
-    for (QWidget *w : QApplication::topLevelWidgets())
-      w->hide();
-    QCoreApplication::exit(0);
-  };
-  return h;
-}
-
-Form *lastActiveTop = nullptr;
-
-} // namespace
-
-MdiForm *openFrame = nullptr;
-std::vector<Form *> &openTopLevels() {
-  static std::vector<Form *> forms;
-  return forms;
-}
-
-// A window the program opens over its frame belongs to the frame, as a
-// desktop's dialogs belong to the main window that opened them: the desktop
-// keeps it above the frame (a click on the frame cannot bury it) and on the
-// frame's workspace. It stays modeless. (X names the owner only of a window
-// of the dialog type; see `createWindow`.) An open window is told of a new
-// frame now, and the desktop as the window next shows; until then the
-// desktop keeps it above every window of the program that is not its own.
-void ownBy(QWidget *window, const QWidget *owner) {
-  if (!window || !owner || window == owner || !owner->isVisible() || !owner->windowHandle())
-    return;
-  // The native window is made now, so the desktop knows its owner as it maps.
-  window->winId();
-  if (QWindow *handle = window->windowHandle())
-    handle->setTransientParent(owner->windowHandle());
-}
-
-namespace {
-
-// Runs a window's finishing touches once its contents have painted: X takes
-// the icon at every size as the window is made, and rendering those pictures
-// (and the pointer's) first would keep the window's first picture waiting.
-// The first paint of any of the watched widgets counts: a frame's area may be
-// covered whole by a maximized hosted window and never paint itself.
-class AfterFirstPaint : public QObject {
-public:
-  AfterFirstPaint(std::initializer_list<QWidget *> watched, std::function<void()> run)
-      : QObject(*watched.begin()), run_(std::move(run)) {
-    for (QWidget *w : watched) {
-      watched_.push_back(w);
-      w->installEventFilter(this);
-    }
-  }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *e) override {
-    if (e->type() == QEvent::Paint && run_) {
-      for (const QPointer<QWidget> &w : watched_)
-        if (w)
-          w->removeEventFilter(this);
-      // With the widget as the call's context, nothing runs if it is gone by then.
-      QTimer::singleShot(0, watched, std::move(run_));
-      run_ = nullptr;
-      deleteLater();
-    }
-    return false;
-  }
-
-private:
-  std::vector<QPointer<QWidget>> watched_;
-  std::function<void()> run_;
-};
-
-} // namespace
-
-// The icon, once the window has painted; a top-level window is also kept on
-// the screen then, when the desktop has put its frame around it.
-void finishAfterFirstPaint(QWidget *window, std::initializer_list<QWidget *> painted,
-                           const QString &icon) {
-  new AfterFirstPaint(painted, [window = QPointer<QWidget>(window), icon] {
-    if (!window)
-      return;
-    window->setWindowIcon(artIcon(icon));
-    if (window->isWindow())
-      keepOnScreen(window);
-  });
-}
-
-namespace {
-
-// Routes the window's resize, state, activation and close events to the form.
-class FormEvents : public QObject {
-public:
-  FormEvents(Form *f, QObject *parent) : QObject(parent), form_(f) {}
-  Form *form_;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *e) override {
-    if (!form_ || watched != form_->window())
-      return false;
-    auto *hosted = dynamic_cast<HostedWindow *>(form_->window());
-    switch (e->type()) {
-    case QEvent::Resize:
-      // The sizes a hosted window passes through while its state changes
-      // are not changes of their own.
-      if (!hosted || !hosted->changing())
-        form_->fireResize();
-      break;
-    case QEvent::WindowStateChange:
-      if (!hosted)
-        form_->fireResize();
-      break;
-    case QEvent::WindowActivate:
-      // The frame routes its own activation, together with its active child's.
-      if (!form_->mdiParent() && !dynamic_cast<MdiForm *>(form_))
-        form_->fireActivate();
-      break;
-    case QEvent::Close: {
-      auto *ce = static_cast<QCloseEvent *>(e);
-      Form *form = form_; // unloading detaches this filter
-      form->unload();
-      if (form->isLoaded())
-        ce->ignore();
-      return form->isLoaded();
-    }
-    default:
-      break;
-    }
-    return false;
-  }
-};
-
-} // namespace
-
-void endProgram() { endHandler()(); }
-void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
-
-// ---- Form --------------------------------------------------------------------------
 
 Form::Form(QString name) : name_(std::move(name)) {}
 
 Form::~Form() {
-  if (lastActiveTop == this)
-    lastActiveTop = nullptr;
   // The slots of the derived window are gone already: do not reset them.
   resets_.clear();
   if (loaded_)
@@ -271,13 +127,11 @@ void Form::destroyWindow() {
     mdi->hosted_.clear();
     mdi->activeChild_ = nullptr;
   }
-  if (lastActiveTop == this)
-    lastActiveTop = nullptr;
   std::erase(openTopLevels(), this);
   if (openFrame == this)
     openFrame = nullptr;
-  if (auto *fe = static_cast<FormEvents *>(events_))
-    fe->form_ = nullptr;
+  if (events_)
+    events_->detach();
   events_ = nullptr;
   if (auto *hooks = surfaceHooks(client_))
     hooks->owner = nullptr;
@@ -404,8 +258,6 @@ Control *Form::control(const QString &controlName, int index) const {
 void Form::fireActivate() {
   if (!loaded_)
     return;
-  if (!mdiParent())
-    lastActiveTop = this;
   Form_Activate();
 }
 
@@ -657,41 +509,9 @@ Line &Form::line(Container *in, double x1, double y1, double x2, double y2, QCol
   return line(slot, in, x1, y1, x2, y2, c);
 }
 
-namespace {
-class EdgeAligner : public QObject {
-public:
-  EdgeAligner(PictureBox *box, QWidget *client, bool bottom)
-      : QObject(client), box_(box), client_(client), bottom_(bottom) {}
-  bool eventFilter(QObject *watched, QEvent *e) override {
-    // A minimized hosted window shrinks its inner area to nothing, and shows
-    // it so for a moment on its way back; the box keeps its size (and its
-    // kept drawing) until the area has room again.
-    if (watched != client_ || (e->type() != QEvent::Resize && e->type() != QEvent::Show) ||
-        client_->width() <= 0 || client_->height() <= 0)
-      return false;
-    box_->move(0, bottom_ ? toTwips(client_->height()) - box_->height() : 0,
-               toTwips(client_->width()), box_->height());
-    return false;
-  }
+void Form::alignBottom(PictureBox &p) { helpers_.push_back(new EdgeAligner(&p, client_, true)); }
 
-private:
-  PictureBox *box_;
-  QWidget *client_;
-  bool bottom_;
-};
-} // namespace
-
-void Form::alignBottom(PictureBox &p) {
-  auto *aligner = new EdgeAligner(&p, client_, true);
-  client_->installEventFilter(aligner);
-  helpers_.push_back(aligner);
-}
-
-void Form::alignTop(PictureBox &p) {
-  auto *aligner = new EdgeAligner(&p, client_, false);
-  client_->installEventFilter(aligner);
-  helpers_.push_back(aligner);
-}
+void Form::alignTop(PictureBox &p) { helpers_.push_back(new EdgeAligner(&p, client_, false)); }
 
 Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
   auto t = std::make_unique<Timer>(*this, slot.name(), interval, enabled);

@@ -5,20 +5,15 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 
-#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
-class QMdiArea;
-class QMdiSubWindow;
-class QMainWindow;
-class QMenuBar;
-
 namespace ui {
 
+class FormEvents;
 class MdiForm;
 template <class Base> class Surface;
 using SurfaceWidget = Surface<QWidget>;
@@ -202,70 +197,12 @@ private:
   QPointer<QWidget> window_;
   QPointer<QWidget> client_;
   MdiForm *host_ = nullptr; // the frame this window is hosted in
-  QObject *events_ = nullptr;
+  FormEvents *events_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
 
   friend class MdiForm;
   friend class MdiChildForm;
 };
-
-// The MDI frame: a main window with a menu bar, docked picture boxes at the
-// top and bottom, and an MDI area that hosts child forms.
-class MdiForm : public Form {
-public:
-  explicit MdiForm(QString name);
-  QMdiArea *mdiArea() const { return area_; }
-  QMainWindow *mainWindow() const;
-  QMenuBar *menuBar() const;
-  double scaleWidth() const override;
-  double scaleHeight() const override;
-  // Puts a child form's window into the MDI area.
-  QMdiSubWindow *host(Form &child, QWidget *childClient);
-  // The child's window is going away.
-  void release(Form &child);
-  // Shows the menus of the active child, or the frame's own when none.
-  void refreshMenus();
-  virtual void MDIForm_Load() {}
-  virtual void MDIForm_Activate() {}
-  void Form_Load() override { MDIForm_Load(); }
-  void Form_Activate() override { MDIForm_Activate(); }
-
-protected:
-  void createWindow(const WindowProps &props) override;
-  // Docks a picture box made by the design to the top or bottom edge. The
-  // bar follows the frame's width; `repaint` draws it afresh whenever that
-  // changes (restored, maximized, resized), so what the frame painted in it
-  // reaches across the whole bar.
-  void dockTop(PictureBox &p, std::function<void()> repaint = {});
-  void dockBottom(PictureBox &p, std::function<void()> repaint = {});
-
-private:
-  void dock(PictureBox &p, bool top, std::function<void()> repaint);
-  // Makes the program's open top-level windows the frame's own.
-  void adoptWindows();
-  QPointer<QMdiArea> area_;
-  std::vector<Form *> hosted_;
-  Form *activeChild_ = nullptr;
-  friend class Form;
-  QWidget *topDock_ = nullptr;
-  QWidget *bottomDock_ = nullptr;
-};
-
-// A form hosted in an MDI frame.
-class MdiChildForm : public Form {
-public:
-  using Form::Form;
-  QMdiSubWindow *subWindow() const;
-
-protected:
-  void createWindow(const WindowProps &props) override;
-};
-
-// Ends the program at once: no unload handlers run.
-void endProgram();
-void setEndProgramHandler(std::function<void()> handler);
-// How often the program was asked to end (tests install a handler that counts).
-inline int endProgramRequests = 0;
 
 } // namespace ui

@@ -1,7 +1,8 @@
 // A form hosted in the frame's client area.
-#include "ui/form.h"
+#include "ui/mdi_child_form.h"
 
 #include "ui/art_catalog.h"
+#include "ui/mdi_form.h"
 #include "ui/surface.h"
 
 #include <QMdiSubWindow>

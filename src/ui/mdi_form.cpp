@@ -1,7 +1,7 @@
 // The frame: a main window whose client area hosts forms.
-#include "ui/form.h"
+#include "ui/mdi_form.h"
 
-#include "ui/art_catalog.h"
+#include "ui/after_first_paint.h"
 #include "ui/form_windows.h"
 #include "ui/hosted_window.h"
 #include "ui/menu_keyboard.h"

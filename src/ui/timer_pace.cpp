@@ -64,10 +64,10 @@ void TimerPace::beat(qint64 now) {
   // A handler may stop, restart or destroy any timer, its own included.
   {
     const QScopedValueRollback<bool> beating(inBeat_, true);
-    for (const auto &[timer, serial] : due)
+    for (const auto &d : due)
       if (std::any_of(entries_.begin(), entries_.end(),
-                      [&](const Entry &e) { return e.timer == timer && e.serial == serial; }))
-        timer->fire();
+                      [&d](const Entry &e) { return e.timer == d.first && e.serial == d.second; }))
+        d.first->fire();
   }
   // Painting here rather than through a posted update saves the event loop a
   // second trip round for every beat that moved something.

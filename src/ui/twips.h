@@ -1,12 +1,12 @@
 #pragma once
-// Layouts are in twips; a logical pixel is 15 of them, as at 96 dots per inch.
+// The forms layer's twips: a logical pixel is 15 of them (platform/twips.h).
+
+#include "platform/twips.h"
 
 namespace ui {
 
-inline constexpr int kTwipsPerPixel = 15;
-
-// Twips to pixels and back, unrounded; callers pick their own rounding.
-constexpr double toPixels(double twips) { return twips / kTwipsPerPixel; }
-constexpr double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
+using platform::kTwipsPerPixel;
+using platform::toPixels;
+using platform::toTwips;
 
 } // namespace ui

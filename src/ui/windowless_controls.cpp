@@ -17,6 +17,8 @@ namespace ui {
 
 namespace {
 qint64 area(const QRect &r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+// An area this small (in pixels) goes to the display as one rectangle.
+constexpr qint64 kSmallArea = qint64{64} * 64;
 } // namespace
 
 // ---- windowless --------------------------------------------------------------
@@ -63,7 +65,7 @@ void WindowlessControl::repaintArea(const QRegion &region) const {
   qint64 covered = 0;
   for (const QRect &r : region)
     covered += area(r);
-  if (area(bounds) <= 64 * 64 || area(bounds) <= 2 * covered) {
+  if (area(bounds) <= kSmallArea || area(bounds) <= 2 * covered) {
     repaintArea(bounds);
     return;
   }
@@ -256,7 +258,7 @@ void Shape::move(double l, double t, double w, double h) {
   rect_ = {l, t, w, h};
   const QRect after = pixelRect();
   const QRect both = before.united(after);
-  if (kind_ == Kind::Oval || area(both) <= 64 * 64) { // a small block sliding along
+  if (kind_ == Kind::Oval || area(both) <= kSmallArea) { // a small block sliding along
     repaintArea(both);
     return;
   }

@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "platform/sound_player.h"
 #include "testing/doubles.h"
+#include "ui/end_program.h"
 #include "ui/msgbox.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void outline(const QList<QAction *> &actions, int depth, QStringList &out) {
       line += QLatin1Char(' ') + a->shortcut().toString();
     if (a->isCheckable())
       line += QStringLiteral(" [check]");
-    out.append(QString(depth * 2, QLatin1Char(' ')) + line);
+    out.append(QString(qsizetype{depth} * 2, QLatin1Char(' ')) + line);
     if (QMenu *sub = a->menu())
       outline(sub->actions(), depth + 1, out);
   }

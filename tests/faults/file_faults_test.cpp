@@ -65,7 +65,7 @@ const Fault kFaults[] = {
      [](const QString &root) { return root + "/no/such/folder"; }, "does not exist"},
     {"ReadOnlyFolder", "a read-only folder",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/readonly");
+       QString dir = makeDir(root + "/readonly");
        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
        return dir;
      },
@@ -84,7 +84,7 @@ const Fault kFaults[] = {
      "does not exist"},
     {"DirectoryWhereTheFileGoes", "a directory where the file goes",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          makeDir(dir + "/" + f);
        return dir;
@@ -92,7 +92,7 @@ const Fault kFaults[] = {
      "it is a directory"},
     {"DanglingLinkWhereTheFileGoes", "a dangling link where the file goes",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          QFile::link(root + "/target-" + f, dir + "/" + f);
        return dir;
@@ -100,7 +100,7 @@ const Fault kFaults[] = {
      nullptr},
     {"DiskFullOverAnOlderCopy", "the disk fills half way, over an older copy",
      [](const QString &root) {
-       const QString dir = makeDir(root + "/win");
+       QString dir = makeDir(root + "/win");
        for (const char *f : kFiles)
          put(dir + "/" + f, "older copy");
        return dir;
@@ -183,7 +183,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
     EXPECT_EQ(contents(pagePath), page);
     EXPECT_EQ(contents(tunePath), tune);
     EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
-    EXPECT_EQ(form1().MediaPlayer1->fileName(), tunePath);
+    EXPECT_EQ(form1().stage.MediaPlayer1->fileName(), tunePath);
   } else {
     const QString pagePrefix = "Cannot write " + pagePath + ": ";
     const QString tunePrefix = "Cannot write " + tunePath + ": ";
@@ -198,7 +198,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
     EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
     // The music section does not start.
-    EXPECT_TRUE(form1().MediaPlayer1->fileName().isEmpty());
+    EXPECT_TRUE(form1().stage.MediaPlayer1->fileName().isEmpty());
     EXPECT_NE(form1().children().front(), form1().FrameSecretaries.get());
     // Nothing partial where the files go: what was there stays as it was.
     for (const QString &path : {pagePath, tunePath}) {
@@ -237,7 +237,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
   EXPECT_EQ(contents(good + "/Features.html"), page);
   EXPECT_EQ(contents(good + "/mm.mid"), tune);
   EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
-  form1().MediaPlayer1->stop();
+  form1().stage.MediaPlayer1->stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windir, FileFaults, ::testing::ValuesIn(kFaults),

@@ -5,6 +5,7 @@
 #include "platform/resources.h"
 #include "testing/doubles.h"
 #include "ui/color.h"
+#include "ui/end_program.h"
 #include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
@@ -51,12 +52,12 @@ TEST_F(MusicTest, CommandWritesTheTunePlaysFromSevenAndPaintsTheLogo) {
   EXPECT_EQ(f.ActiveFrameName.toString(), QStringLiteral("FrameSecretaries"));
   EXPECT_FALSE(f.Text1->visible());
   EXPECT_FALSE(f.LblPatients(30).visible());
-  EXPECT_EQ(f.MediaPlayer1->fileName(), tunePath());
-  EXPECT_NE(f.MediaPlayer1->playState(), 0);
-  EXPECT_DOUBLE_EQ(f.MediaPlayer1->currentPosition(), 7.0);
-  EXPECT_EQ(f.MediaPlayer1->left(), 120);
-  EXPECT_EQ(f.MediaPlayer1->top(), 195);
-  EXPECT_FALSE(f.MediaPlayer1->showDisplay());
+  EXPECT_EQ(f.stage.MediaPlayer1->fileName(), tunePath());
+  EXPECT_NE(f.stage.MediaPlayer1->playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
+  EXPECT_EQ(f.stage.MediaPlayer1->left(), 120);
+  EXPECT_EQ(f.stage.MediaPlayer1->top(), 195);
+  EXPECT_FALSE(f.stage.MediaPlayer1->showDisplay());
   const auto &children = f.children();
   const auto front = std::find_if(children.begin(), children.end(), [](ui::Control *k) {
     return dynamic_cast<ui::Frame *>(k) != nullptr;
@@ -64,16 +65,16 @@ TEST_F(MusicTest, CommandWritesTheTunePlaysFromSevenAndPaintsTheLogo) {
   EXPECT_EQ(*front, f.FrameSecretaries.get());
   EXPECT_EQ(f.FrameSecretaries->rect().left, 870);
   EXPECT_EQ(f.FrameSecretaries->rect().height, 6500);
-  EXPECT_TRUE(f.PictureGradient->visible());
+  EXPECT_TRUE(f.stage.PictureGradient->visible());
   EXPECT_TRUE(messages.isEmpty());
 
   // Using it again while the tune plays rewrites the file and starts at 7 s.
-  f.MediaPlayer1->setCurrentPosition(30);
+  f.stage.MediaPlayer1->setCurrentPosition(30);
   QFile::resize(tunePath(), 10);
   f.PSecretariesPassTime_Click();
   EXPECT_EQ(QFileInfo(tunePath()).size(), platform::loadResData(platform::ResTune).size());
-  EXPECT_DOUBLE_EQ(f.MediaPlayer1->currentPosition(), 7.0);
-  EXPECT_NE(f.MediaPlayer1->playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
+  EXPECT_NE(f.stage.MediaPlayer1->playState(), 0);
 }
 
 TEST_F(MusicTest, AFolderThatCannotTakeTheTuneIsReportedAndTheProgramGoesOn) {
@@ -84,27 +85,27 @@ TEST_F(MusicTest, AFolderThatCannotTakeTheTuneIsReportedAndTheProgramGoesOn) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.first().contains(tunePath()));
   EXPECT_EQ(ui::endProgramRequests, ends);
-  EXPECT_TRUE(f.MediaPlayer1->fileName().isEmpty());
-  EXPECT_EQ(f.MediaPlayer1->playState(), 0);
+  EXPECT_TRUE(f.stage.MediaPlayer1->fileName().isEmpty());
+  EXPECT_EQ(f.stage.MediaPlayer1->playState(), 0);
   EXPECT_TRUE(f.isLoaded());
 }
 
 TEST_F(MusicTest, TempoBarSetsTheRateAndStoppingReturnsToSeven) {
   Form1 &f = form1();
-  f.HScroll1->setValue(1);
-  EXPECT_DOUBLE_EQ(f.MediaPlayer1->rate(), 0.1);
-  f.HScroll1->setValue(20);
-  EXPECT_DOUBLE_EQ(f.MediaPlayer1->rate(), 2.0);
+  f.stage.HScroll1->setValue(1);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->rate(), 0.1);
+  f.stage.HScroll1->setValue(20);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->rate(), 2.0);
   f.PSecretariesPassTime_Click();
-  f.MediaPlayer1->setCurrentPosition(40);
-  f.MediaPlayer1->stop();
-  EXPECT_EQ(f.MediaPlayer1->playState(), 0);
-  EXPECT_DOUBLE_EQ(f.MediaPlayer1->currentPosition(), 7.0);
+  f.stage.MediaPlayer1->setCurrentPosition(40);
+  f.stage.MediaPlayer1->stop();
+  EXPECT_EQ(f.stage.MediaPlayer1->playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
 }
 
 TEST_F(MusicTest, LogoRampsFollowTheWindowHeight) {
-  EXPECT_EQ(Form1::logoPenWidth(8500), 17);
-  const auto ramp = Form1::logoRamp(8500, 2115);
+  EXPECT_EQ(MusicStage::logoPenWidth(8500), 17);
+  const auto ramp = MusicStage::logoRamp(8500, 2115);
   ASSERT_EQ(ramp.size(), 127u);
   EXPECT_DOUBLE_EQ(ramp.front().v, 52.5);
   EXPECT_DOUBLE_EQ(ramp[81].v, 255);
@@ -113,7 +114,7 @@ TEST_F(MusicTest, LogoRampsFollowTheWindowHeight) {
 
   Form1 &f = form1();
   f.PSecretariesPassTime_Click();
-  const QImage &logo = f.PictureGradient->image();
+  const QImage &logo = f.stage.PictureGradient->image();
   // The lower ramp starts at 51 half way down and falls back to 0 after 255:
   // pixel row 84 (twips 1260 to 1274) ends with the line at 1274, value 12.
   EXPECT_EQ(logo.pixelColor(logo.width() - 2, 84), QColor(12, 6, 6));
@@ -160,42 +161,42 @@ TEST_F(MusicTest, SideBarWaitStartsAgainWhenTheClockIsSetBack) {
 TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   Form1 &f = form1();
   f.Timer1_Timer();
-  EXPECT_EQ(f.ShapeMusicCurtin->height(), 5730) << "nothing before the command";
+  EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 5730) << "nothing before the command";
 
   f.PSecretariesPassTime_Click();
-  f.MediaPlayer1->setCurrentPosition(5.0);
+  f.stage.MediaPlayer1->setCurrentPosition(5.0);
   f.Timer1_Timer();
-  EXPECT_EQ(f.ShapeMusicCurtin->height(), 5730) << "exactly 5 s is not past it";
+  EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 5730) << "exactly 5 s is not past it";
 
-  f.MediaPlayer1->setCurrentPosition(7);
+  f.stage.MediaPlayer1->setCurrentPosition(7);
   for (int tick = 0; tick < 114; ++tick)
     f.Timer1_Timer();
-  EXPECT_EQ(f.ShapeMusicCurtin->height(), 30);
-  EXPECT_TRUE(f.ShapeMusicCurtin->visible());
+  EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 30);
+  EXPECT_TRUE(f.stage.ShapeMusicCurtin->visible());
   f.Timer1_Timer();
-  EXPECT_FALSE(f.ShapeMusicCurtin->visible());
+  EXPECT_FALSE(f.stage.ShapeMusicCurtin->visible());
 
-  f.MediaPlayer1->setCurrentPosition(10.0);
-  const QColor design = f.ShapeMusic(3).fillColor();
+  f.stage.MediaPlayer1->setCurrentPosition(10.0);
+  const QColor design = f.stage.ShapeMusic(3).fillColor();
   f.Timer1_Timer();
-  EXPECT_EQ(f.ShapeMusic(3).fillColor(), design) << "exactly 10 s is not past it";
+  EXPECT_EQ(f.stage.ShapeMusic(3).fillColor(), design) << "exactly 10 s is not past it";
 
-  f.MediaPlayer1->setCurrentPosition(10.5);
-  const double left = f.Image7(3).left(), top = f.Image7(3).top();
+  f.stage.MediaPlayer1->setCurrentPosition(10.5);
+  const double left = f.stage.Image7(3).left(), top = f.stage.Image7(3).top();
   for (float r : {0.5f, 3.0f / 7 + 0.01f, 0.75f, 0.0f}) // c = 3, k = 3, r1, r2
     random().push(r);
   f.Timer1_Timer();
-  EXPECT_EQ(f.ShapeMusic(3).fillColor(), QColor(0, 128, 128));
-  EXPECT_NEAR(f.Image7(3).left(), left + 0.25 * 5445 / 30, 0.01);
-  EXPECT_NEAR(f.Image7(3).top(), top - 0.5 * 5730 / 30, 0.01);
+  EXPECT_EQ(f.stage.ShapeMusic(3).fillColor(), QColor(0, 128, 128));
+  EXPECT_NEAR(f.stage.Image7(3).left(), left + 0.25 * 5445 / 30, 0.01);
+  EXPECT_NEAR(f.stage.Image7(3).top(), top - 0.5 * 5730 / 30, 0.01);
 
-  f.MediaPlayer1->stop();
-  f.MediaPlayer1->setCurrentPosition(20);
-  const double still = f.Image7(3).left();
+  f.stage.MediaPlayer1->stop();
+  f.stage.MediaPlayer1->setCurrentPosition(20);
+  const double still = f.stage.Image7(3).left();
   random().push(0.5f);
   random().push(3.0f / 7 + 0.01f);
   f.Timer1_Timer();
-  EXPECT_EQ(f.Image7(3).left(), still) << "nothing while stopped";
+  EXPECT_EQ(f.stage.Image7(3).left(), still) << "nothing while stopped";
 }
 
 TEST_F(MusicTest, TheStageOnScreenIsTheStageDrawnAfresh) {
@@ -207,7 +208,7 @@ TEST_F(MusicTest, TheStageOnScreenIsTheStageDrawnAfresh) {
   Form1 &f = form1();
   f.PSecretariesPassTime_Click();
   QApplication::processEvents();
-  QWidget *stage = f.Picture10->widget();
+  QWidget *stage = f.stage.Picture10->widget();
   auto onScreen = [stage] {
     return QGuiApplication::primaryScreen()
         ->grabWindow(stage->window()->winId())
@@ -220,14 +221,14 @@ TEST_F(MusicTest, TheStageOnScreenIsTheStageDrawnAfresh) {
     f.Timer1_Timer();
     QApplication::processEvents();
   }
-  EXPECT_TRUE(f.ShapeMusicCurtin->visible());
+  EXPECT_TRUE(f.stage.ShapeMusicCurtin->visible());
   EXPECT_EQ(onScreen(), afresh()) << "half way down the curtain";
-  f.MediaPlayer1->setCurrentPosition(11);
+  f.stage.MediaPlayer1->setCurrentPosition(11);
   for (int tick = 0; tick < 80; ++tick) {
     f.Timer1_Timer();
     QApplication::processEvents();
   }
-  EXPECT_FALSE(f.ShapeMusicCurtin->visible());
+  EXPECT_FALSE(f.stage.ShapeMusicCurtin->visible());
   EXPECT_EQ(onScreen(), afresh()) << "lights changed and butterflies moved";
   platform::setRandom(std::make_unique<platform::ScriptedRandom>());
 }

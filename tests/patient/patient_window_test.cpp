@@ -5,6 +5,7 @@
 #include "platform/sound_player.h"
 #include "ui/art_catalog.h"
 #include "ui/color.h"
+#include "ui/end_program.h"
 
 #include <QAccessible>
 #include <QTest>

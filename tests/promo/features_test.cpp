@@ -3,6 +3,7 @@
 
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
+#include "ui/end_program.h"
 #include "ui/web_browser.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/shell.h"
 #include "testing/doubles.h"
 #include "ui/focus.h"
-#include "ui/form.h"
+#include "ui/mdi_child_form.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

@@ -228,8 +228,8 @@ bool shows(const QString &step) {
        [&] { return !w.Form26.isLoaded() && !w.Form10.isLoaded(); }},
       {"waiting-time music, curtain rising",
        [&] {
-         return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.MediaPlayer1 &&
-                w.Form1.MediaPlayer1->playState() != 0;
+         return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.stage.MediaPlayer1 &&
+                w.Form1.stage.MediaPlayer1->playState() != 0;
        }},
       {"appointments", [&] { return up(w.Form5); }},
       {"holidays", [&] { return up(w.Form21); }},
@@ -654,7 +654,7 @@ TEST_F(TourTest, AWindowUnderTheBandIsMovedClearOfIt) {
   for (road::Step &s : t.steps()) {
     auto run = s.run;
     s.run = [run, &t] {
-      const QString e = run();
+      QString e = run();
       const QRect screen = QGuiApplication::primaryScreen()->geometry();
       for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w != t.band().widget() && !w->isMaximized() &&
@@ -712,7 +712,7 @@ TEST_F(TourTest, AStepThatCannotBeDoneIsSkippedAndTheTourGoesOn) {
     if (s.name == QLatin1String("medications list")) {
       auto run = s.run;
       s.run = [run] {
-        const QString e = run();
+        QString e = run();
         app::forms().Form1.CmdFind->widget()->hide();
         return e;
       };

@@ -1,7 +1,8 @@
 // Working a window from the keyboard: Tab order, Enter on buttons, Escape,
 // Ctrl+F4, and the focus mark clear of text.
 #include "ui/color.h"
-#include "ui/form.h"
+#include "ui/mdi_child_form.h"
+#include "ui/mdi_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -89,8 +89,10 @@ void Form1::designAccountSection() {
          pictureButton("account-add", "Add", false));
   button(CmdAccounts1, 3, &balances, stripSlot(balances, 2, 1),
          pictureButton("account-remove", "Delete", false));
-  ListSheet(*this, in, {120, 4455, 5250, 1815},
-            {{"Date", 1200}, {"Transaction", 1650}, {"Amount", 1125}, {"Notes", 0}});
+  // Drawn without rows: nothing fills it.
+  const ListSheet balanceList(
+      *this, in, {120, 4455, 5250, 1815},
+      {{"Date", 1200}, {"Transaction", 1650}, {"Amount", 1125}, {"Notes", 0}});
 
   label(in, {5520, 4065, 5330, 255}, fieldLabel("Pending Insurance Claims", kCaption));
   textBox(in, {5520, 4455, 5330, 735}, memoBox());

@@ -52,8 +52,10 @@ void Form1::designGridSection() {
   label(in, {4560, 3630, 800, 255}, fieldLabel("Balance", kCaption));
   textBox(in, {5400, 3600, 1500, 285}, dataBox());
 
-  ListSheet(*this, in, {120, 4035, 6780, 2235},
-            {{"First Name", 1650}, {"Last Name", 1650}, {"Relation", 1500}, {"Balance", 0}});
+  // Drawn without rows: nothing fills it.
+  const ListSheet familyList(
+      *this, in, {120, 4035, 6780, 2235},
+      {{"First Name", 1650}, {"Last Name", 1650}, {"Relation", 1500}, {"Balance", 0}});
 
   buttonStrip(*this, in, {7050, 300, 3800, 405}, "Patients");
   ListSheet grid(*this, in, {7050, 765, 3800, 5505}, {{"First Name", 1725}, {"Last Name", 0}});

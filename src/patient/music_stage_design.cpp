@@ -1,25 +1,28 @@
-// FrameSecretaries: the tune player, its tempo bar and the animated stage.
-#include "patient/patient_window.h"
+// The music stage's controls in FrameSecretaries: the tune player, its tempo
+// bar and the animated stage.
+#include "patient/music_stage.h"
+
 #include "patient/sections/section_style.h"
 #include "ui/media_player_control.h"
 
-void Form1::designMusicSection() {
+void MusicStage::design(ui::Frame &section, ui::ControlArray<ui::Label> &captions) {
   using namespace section_style;
-  ui::Container *in = FrameSecretaries.get();
+  ui::Form &w = window_;
+  ui::Container *in = &section;
 
-  picture(PictureGradient, in, {6615, 2070, 3300, 2115},
-          {.font = ui::Font{QStringLiteral("Times New Roman"), 18, true},
-           .backColor = ui::kDarkRed,
-           .visible = false});
+  w.picture(PictureGradient, in, {6615, 2070, 3300, 2115},
+            {.font = ui::Font{QStringLiteral("Times New Roman"), 18, true},
+             .backColor = ui::kDarkRed,
+             .visible = false});
   // The tempo bar lies over the player's strip; it is drawn in front so it
   // can be reached.
-  hScroll(HScroll1, in, {1215, 330, 435, 195},
-          {.cursor = QStringLiteral("cursor-tempo"), .accessibleName = QStringLiteral("Tempo")});
+  w.hScroll(HScroll1, in, {1215, 330, 435, 195},
+            {.cursor = QStringLiteral("cursor-tempo"), .accessibleName = QStringLiteral("Tempo")});
   HScroll1->setRange(1, 20);
   HScroll1->setValue(10);
 
-  MediaPlayer1 = new ui::MediaPlayerControl;
-  MediaPlayer1->widget()->setParent(FrameSecretaries->widget());
+  MediaPlayer1 = std::make_unique<ui::MediaPlayerControl>();
+  MediaPlayer1->widget()->setParent(section.widget());
   MediaPlayer1->setLeft(90);
   MediaPlayer1->setTop(240);
   MediaPlayer1->setWidth(4275);
@@ -27,21 +30,21 @@ void Form1::designMusicSection() {
   MediaPlayer1->widget()->show();
   MediaPlayer1->widget()->stackUnder(HScroll1->widget());
 
-  checkBox(
+  w.checkBox(
       PPlayMusicWhileWorking, in, {4530, 285, 165, 225},
       {.caption = QStringLiteral("Check1"), .toolTip = QStringLiteral("Play Music While Working")});
-  picture(PictureSongNo, in, {4770, 265, 240, 270}, {.picture = QStringLiteral("song-number")});
-  label(LabelSongNo, in, {5030, 310, 225, 210},
-        {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});
-  vScroll(VScroll2, in, {5280, 255, 210, 315}, {.accessibleName = QStringLiteral("Song Number")});
-  label(LblPatients, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name", kCaption));
+  w.picture(PictureSongNo, in, {4770, 265, 240, 270}, {.picture = QStringLiteral("song-number")});
+  w.label(LabelSongNo, in, {5030, 310, 225, 210},
+          {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});
+  w.vScroll(VScroll2, in, {5280, 255, 210, 315}, {.accessibleName = QStringLiteral("Song Number")});
+  w.label(captions, 78, in, {6405, 840, 3795, 465}, fieldLabel("Song Name", kCaption));
   ui::Props duration = fieldLabel("Duration", kCaption);
   duration.font = ui::Font{QStringLiteral("Times New Roman"), 12, true};
-  label(LblPatients, 79, in, {6795, 1350, 3030, 465}, duration);
+  w.label(captions, 79, in, {6795, 1350, 3030, 465}, duration);
 
-  picture(Picture10, in, {90, 650, 5445, 5730}, {.picture = QStringLiteral("music-stage")});
+  w.picture(Picture10, in, {90, 650, 5445, 5730}, {.picture = QStringLiteral("music-stage")});
   ui::Container *stage = Picture10.get();
-  shape(ShapeMusicCurtin, stage, {0, 0, 5445, 5730});
+  w.shape(ShapeMusicCurtin, stage, {0, 0, 5445, 5730});
   ShapeMusicCurtin->setFillStyle(ui::Shape::Fill::VerticalLines);
   ShapeMusicCurtin->setFillColor(ui::kRed);
   ShapeMusicCurtin->setBackColor(ui::kDarkRed);
@@ -57,15 +60,15 @@ void Form1::designMusicSection() {
       {{2745, 3630, 225, 210}, 345, 1155},
   };
   auto light = [&](int i) {
-    ui::Shape &s = shape(ShapeMusic, i, stage, spots[i].light);
+    ui::Shape &s = w.shape(ShapeMusic, i, stage, spots[i].light);
     s.setShape(ui::Shape::Kind::Oval);
     s.setFillStyle(ui::Shape::Fill::Solid);
     s.setFillColor(ui::kRed);
     s.setMergeMode(true);
   };
   auto butterfly = [&](int i) {
-    image(Image7, i, stage, {spots[i].butterflyLeft, spots[i].butterflyTop, 480, 480},
-          {.picture = QStringLiteral("butterfly")});
+    w.image(Image7, i, stage, {spots[i].butterflyLeft, spots[i].butterflyTop, 480, 480},
+            {.picture = QStringLiteral("butterfly")});
   };
   // Front to back: curtain, light 6, the butterflies, lights 5 to 0.
   light(6);
