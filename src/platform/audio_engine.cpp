@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <algorithm>
+#include <cstddef>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -171,7 +172,7 @@ void AudioEngine::handOver() {
 }
 
 bool AudioEngine::mix(float *stereo, int frames) {
-  std::fill(stereo, stereo + 2 * frames, 0.0f);
+  std::fill_n(stereo, 2 * static_cast<std::size_t>(frames), 0.0f);
   std::lock_guard lock(mutex_);
   bool anyActive = false;
   bool news = false;

@@ -47,6 +47,8 @@ namespace platform::audio {
   X(sf_readf_float)                                                                                \
   X(sf_close)
 
+// `name` is a declarator here, where parentheses cannot go.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define CLINOVA_AUDIO_MEMBER(name) decltype(&::name) name = nullptr;
 
 struct FluidApi {

@@ -221,10 +221,10 @@ void MediaPlayer::render(float *stereo, int frames) {
       const int n = std::min(frames - done, aheadEnd_ - aheadAt_);
       const float *left = leftOut_.data() + aheadAt_;
       const float *right = rightOut_.data() + aheadAt_;
-      float *out = stereo + 2 * done;
-      for (int i = 0; i < n; ++i) {
-        out[2 * i] += left[i] * volume_;
-        out[2 * i + 1] += right[i] * volume_;
+      float *out = stereo + 2 * static_cast<std::ptrdiff_t>(done);
+      for (int i = 0; i < n; ++i, out += 2) {
+        out[0] += left[i] * volume_;
+        out[1] += right[i] * volume_;
       }
       aheadAt_ += n;
       done += n;

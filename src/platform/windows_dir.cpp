@@ -14,10 +14,10 @@
 namespace platform {
 
 QString windowsDir() {
-  const QString dir = qEnvironmentVariable("Windir");
+  QString dir = qEnvironmentVariable("Windir");
   if (!dir.isEmpty())
     return dir;
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(data);
   return data;
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace road {
 
@@ -35,7 +36,7 @@ void SteppedPace::advance(double seconds) {
   // The heartbeat steps on as far: every timer due by then fires, and what
   // the timers changed is painted at the end of the beat.
   ui::TimerPace &beat = ui::TimerPace::instance();
-  beatClock_ = std::max(beatClock_, beat.now()) + static_cast<qint64>(seconds * 1000 + 0.5);
+  beatClock_ = std::max(beatClock_, beat.now()) + std::llround(seconds * 1000);
   const bool suspended = ui::Timer::suspended();
   ui::Timer::setSuspended(false);
   beat.beat(beatClock_);

@@ -567,7 +567,7 @@ QString platformOf(const Tour::Options &o) {
 }
 } // namespace
 
-Tour::Tour(Pace &time, Options options)
+Tour::Tour(Pace &time, const Options &options)
     : pointer_(makePointer(platformOf(options))), watch_(*pointer_),
       pace_(time, *pointer_, watch_, options.timing),
       band_(platformOf(options) == QLatin1String("wayland") ||

@@ -217,7 +217,7 @@ public:
     QString platform; // empty: the running platform's name
     Timing timing;
   };
-  Tour(Pace &time, Options options);
+  Tour(Pace &time, const Options &options);
   ~Tour();
   Tour(const Tour &) = delete;
   Tour &operator=(const Tour &) = delete;

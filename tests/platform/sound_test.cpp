@@ -33,7 +33,7 @@ QByteArray makeWave(int format, int channels, int rate, int frames, float level)
   io.write = [](const void *p, sf_count_t n, void *u) -> sf_count_t {
     auto *s = static_cast<Sink *>(u);
     if (s->pos + n > s->bytes.size())
-      s->bytes.resize(static_cast<qsizetype>(s->pos + n));
+      s->bytes.resize(s->pos + n);
     std::memcpy(s->bytes.data() + s->pos, p, static_cast<size_t>(n));
     s->pos += n;
     return n;
@@ -105,7 +105,7 @@ TEST_F(Sound, ASecondSoundCutsOffTheFirst) {
   player.play(makeWave(SF_FORMAT_PCM_16, 1, 44100, 300, -0.25f));
   EXPECT_EQ(player.remainingFrames(), 300);
   const std::vector<float> mix = audioEngine().renderManual(400);
-  for (size_t i = 0; i < 300 * 2; ++i)
+  for (size_t i = 0; i < size_t{300} * 2; ++i)
     ASSERT_NEAR(mix[i], -0.25f, 0.001f) << i;
   EXPECT_TRUE(silent(std::vector<float>(mix.begin() + 600, mix.end())));
 }

@@ -44,7 +44,7 @@ TEST(TimerPace, TimersDueTogetherFireInOneBeatEachAtItsOwnRhythm) {
   std::string beats;
   for (int i = 0; i < 7; ++i) {
     f.fired.clear();
-    pace.beat(t + 15 * i);
+    pace.beat(t + 15 * qint64{i});
     beats += f.fired + '|';
   }
   // The 1 ms timer ticks no faster than the beat; the 100 ms one on the 7th beat.
