@@ -1,6 +1,7 @@
 // The road's input reaches the program as a person's does: spontaneous, the
 // focus given by a click, separate clicks never merged into a double-click,
 // the keys going to the focused widget.
+#include "../support/mouse_watch.h"
 #include "../support/settle.h"
 #include "tour/input.h"
 
@@ -9,31 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
-
-// Counts the mouse events a widget receives, and which were spontaneous.
-class Seen : public QObject {
-public:
-  std::map<QEvent::Type, int> events;
-  int notSpontaneous = 0;
-
-protected:
-  bool eventFilter(QObject *, QEvent *e) override {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-      ++events[e->type()];
-      notSpontaneous += e->spontaneous() ? 0 : 1;
-      break;
-    default:
-      break;
-    }
-    return false;
-  }
-};
 
 TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   QWidget window;
@@ -44,8 +22,7 @@ TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   layout->addWidget(button);
   int clicked = 0;
   QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
-  Seen seen;
-  button->installEventFilter(&seen);
+  MouseWatch seen(button);
   window.show();
   window.activateWindow();
   settle();
@@ -62,16 +39,16 @@ TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   road::sendClick(button, middle);
   settle();
   EXPECT_EQ(clicked, 2);
-  EXPECT_EQ(seen.events[QEvent::MouseButtonPress], 2);
-  EXPECT_EQ(seen.events[QEvent::MouseButtonDblClick], 0);
+  EXPECT_EQ(seen.byKind[QEvent::MouseButtonPress], 2);
+  EXPECT_EQ(seen.byKind[QEvent::MouseButtonDblClick], 0);
   EXPECT_TRUE(button->hasFocus());
 
   // A double-click: a press, then a second press taken for a double-click.
   road::sendClick(button, middle, true);
   settle();
-  EXPECT_EQ(seen.events[QEvent::MouseButtonPress], 3);
-  EXPECT_EQ(seen.events[QEvent::MouseButtonDblClick], 1);
-  EXPECT_EQ(seen.events[QEvent::MouseButtonRelease], 4);
+  EXPECT_EQ(seen.byKind[QEvent::MouseButtonPress], 3);
+  EXPECT_EQ(seen.byKind[QEvent::MouseButtonDblClick], 1);
+  EXPECT_EQ(seen.byKind[QEvent::MouseButtonRelease], 4);
   EXPECT_EQ(seen.notSpontaneous, 0);
 
   // Keys go where the focus is: Shift+Tab back to the box, then typed into it.

@@ -2,6 +2,7 @@
 // and the self-running tour walk it, on the test clock: every step must
 // reach what it names, and leave every window in sight and reach.
 #include "../screen_shape.h"
+#include "../support/mouse_watch.h"
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -23,29 +24,6 @@ void afterStep(const road::Step &step) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
       << step.name.toStdString() << " leaves a menu open";
 }
-
-// Counts the mouse's presses, releases, double-clicks and wheel turns.
-class MouseWatch : public QObject {
-public:
-  MouseWatch() { qApp->installEventFilter(this); }
-  ~MouseWatch() override { qApp->removeEventFilter(this); }
-  int events = 0;
-
-protected:
-  bool eventFilter(QObject *, QEvent *e) override {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-      ++events;
-      break;
-    default:
-      break;
-    }
-    return false;
-  }
-};
 
 struct Walk {
   const char *name;
