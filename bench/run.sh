@@ -6,9 +6,10 @@
 # Environment: RUNS (start-up runs per program, default 15), REPS (benchmark
 # repetitions, default 5), BENCH_FILTER (a --benchmark_filter regex),
 # SKIP_PAINT=1 / SKIP_OPEN_CLOSE=1 / SKIP_TOUR=1 / SKIP_STARTUP=1 / SKIP_IDLE=1 /
-# SKIP_MUSIC=1 to leave a part out; IDLE_SECONDS (default 30) for the idle
-# measurement; MUSIC_RUNS (default 3) and MUSIC_SECONDS (default 100, the
-# tune from 8 s to 108 s) for the tune's.
+# SKIP_MUSIC=1 / SKIP_WAIT=1 to leave a part out; IDLE_SECONDS (default 30)
+# for the idle measurement; MUSIC_RUNS (default 3) and MUSIC_SECONDS (default
+# 100, the tune from 8 s to 108 s) for the tune's; WAIT_SECONDS (default 60)
+# and WAIT_CALLS (default 3000) for the UI thread's calls into the playing tune.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -227,4 +228,14 @@ if [ "${SKIP_MUSIC:-0}" != 1 ]; then
   rmed=$(printf '%s\n' "${ratios[@]}" | grep . | median || true)
   echo "music ratio (median of ${#ratios[@]}): $rmed  budget <= 1.3: $(verdict "${rmed:-n/a}" 1.3)"
   echo "(above idle and synthesis: % of one core per second of music; synthesis: bench/tune_cost)"
+fi
+
+# ---- the UI thread never waits for the tune's renders ---------------------------
+# The tune plays on its own (dummy) device while the UI thread calls the player
+# at random moments; the longest call should stay far below the longest render.
+if [ "${SKIP_WAIT:-0}" != 1 ] && [ -x "$build/bench/player_wait" ]; then
+  echo
+  echo "== UI-thread player calls while the tune renders (longest call far below the render)"
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/player_wait" ||
+    echo "run.sh: player_wait failed" >&2
 fi
