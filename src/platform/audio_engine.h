@@ -1,56 +1,66 @@
 #pragma once
+#include "platform/handover.h"
+
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 class QSocketNotifier;
-class QString;
-class QTimer;
 
 namespace platform {
 
 namespace audio {
 struct SdlApi;
 }
+class AudioOutput;
 
 // A source of sound mixed by the engine. render() runs on the engine's audio
-// thread (or on the caller's thread when rendering manually) with the engine's
-// lock held; it adds its samples into interleaved stereo frames.
+// thread (or on the caller's thread when rendering by hand or on the timer);
+// it adds its samples into interleaved stereo frames. It never waits for the
+// UI thread, never allocates or frees and never calls into Qt: whatever it
+// needs is prepared on the UI thread and handed over without a lock
+// (platform/handover.h).
 class AudioChannel {
 public:
   virtual ~AudioChannel() = default;
-  virtual void render(float *stereo, int frames) = 0;
-  // Called on the UI thread with no lock held: after a render there, and
-  // soon after a render on the audio thread that called tellUiThread(), so a
-  // channel can deliver what it noticed during render().
+  virtual void render(float *stereo, int frames) CLINOVA_NONBLOCKING = 0;
+  // Called on the UI thread: after a render there, and soon after a render on
+  // the audio thread that called tellUiThread(), so a channel can deliver
+  // what it noticed during render() and free what the audio thread handed
+  // back.
   virtual void afterRender() {}
-  // Whether the channel has anything to play; an engine with no active
-  // channel for a second suspends its output until the next sound.
-  virtual bool active() const { return true; }
+  // Whether the channel has anything to play, asked right after render() on
+  // the same thread; an engine with no active channel for a second suspends
+  // its output until the next sound.
+  virtual bool active() const CLINOVA_NONBLOCKING { return true; }
 
 protected:
   // From render(): have afterRender() called on the UI thread. The audio
-  // thread only sets a flag and rings the engine's bell; it never allocates,
-  // never takes a lock the UI thread holds, and never calls into Qt.
-  void tellUiThread() { news_.store(true, std::memory_order_release); }
+  // thread only sets a flag and rings the engine's bell.
+  void tellUiThread() CLINOVA_NONBLOCKING { news_.store(true, std::memory_order_release); }
 
 private:
   friend class AudioEngine;
   std::atomic<bool> news_{false};
 };
 
-// A mixer: its channels add into one SDL2 callback (float stereo, 44,100 Hz).
-// The program has two: the sounds' (audioEngine()) and the tune's
-// (tuneEngine()), each with its own device. Audio output is opened on the
-// first ensureRunning(), not before (SDL itself is loaded then), so start-up
-// never waits for it. Without a device the engine falls back to the dummy
-// driver, then to a UI-thread timer, so time still moves and players keep
-// their state. A device that stops while it plays (unplugged, a sound server
-// gone, a driver failing from its first block) is noticed within a second:
-// one line on standard error says so, the timer keeps time silently, and the
-// next ensureRunning() tries a device again.
+// A mixer: its channels add into one output (float stereo, 44,100 Hz), the
+// SDL2 device callback or its fallbacks (platform/audio_output.h). The
+// program has two: the sounds' (audioEngine()) and the tune's (tuneEngine()),
+// each with its own device. Audio output is opened on the first
+// ensureRunning(), not before (SDL itself is loaded then), so start-up never
+// waits for it.
+//
+// Threads: every member function is for the UI thread (renderManual() also
+// for a test's own thread standing in for the audio thread). The audio
+// thread only mixes: it reads the channel table through atomics, and the UI
+// thread never waits for a mix to finish. A channel removed while a mix runs
+// may still finish that render; retire() frees a channel once none can be
+// running. Opening, suspending and closing a device wait for SDL to finish
+// its callback (SDL's own lock); players' calls never do.
 class AudioEngine {
 public:
   static constexpr int kSampleRate = 44100;
@@ -64,6 +74,8 @@ public:
   // Stopping or changing the tune is heard within one such block.
   static constexpr int kTuneDeviceFrames = 4096;
   static_assert(kTuneDeviceFrames * 10 <= kSampleRate, "a tune block lasts at most 0.1 s");
+  // Channels one engine mixes at most (the program has two or three).
+  static constexpr std::size_t kMaxChannels = 16;
 
   // `shared`: an engine to hand the channels over to when this one's own
   // device does not open (a sound card that plays one stream only) or when
@@ -74,8 +86,12 @@ public:
   AudioEngine &operator=(const AudioEngine &) = delete;
 
   void addChannel(AudioChannel *channel);
-  // After this returns the channel is never rendered again.
+  // No render of the channel starts after this returns; one running on the
+  // audio thread at this moment may still finish.
   void removeChannel(AudioChannel *channel);
+  // Removes the channel and frees it on the UI thread as soon as no render of
+  // it can be running: at once if none is, else after the running mix.
+  void retire(std::unique_ptr<AudioChannel> channel);
 
   // Opens the audio output if it is not open yet; does nothing in manual mode.
   void ensureRunning();
@@ -101,12 +117,12 @@ public:
 
   // Seconds since the last render in which a channel was active.
   double idleSeconds() const;
-  bool suspended() const { return suspended_; }
+  bool suspended() const;
 
   // Whether the last output failed (no device opened, or the device stopped
   // while it played): the engine keeps time without it until the next
   // ensureRunning() tries again.
-  bool faulted() const { return faulted_; }
+  bool faulted() const;
   // Looks at the open device: one that stopped is closed and reported, and the
   // timer keeps time in its place. A timer calls it each second while a
   // device plays; tests call it directly.
@@ -119,51 +135,48 @@ public:
   void setIdleLimit(int frames);
 
 private:
-  struct Sdl;
+  friend class AudioOutput;
   // Mixes every channel; true when the UI thread has something to do.
-  bool mix(float *stereo, int frames);
-  void mixFromDevice(float *stereo, int frames);
-  void openOutput();
-  // Starts an open device playing, watched each second.
-  void startDevice();
-  void openTimer();
-  void closeOutput();
-  void handOver();
+  bool mix(float *stereo, int frames) CLINOVA_NONBLOCKING;
+  // The device's callback, on SDL's audio thread.
+  void mixFromDevice(float *stereo, int frames) CLINOVA_NONBLOCKING;
+  // The timer fallback and manual rendering, on the calling thread.
   void renderOnThisThread(int frames, std::vector<float> *out);
-  // On the UI thread, after renders: an idle output is suspended, and the
-  // channels deliver their news.
+  void handOver();
+  // On the UI thread, after renders: an idle output is suspended, retired
+  // channels are freed, and the channels deliver their news.
   void answer();
+  void freeRetired();
   void listenForBell();
-  void ring();
-  void report(const QString &line);
+  void ring() CLINOVA_NONBLOCKING;
   bool onUiThread() const { return std::this_thread::get_id() == uiThread_; }
-
-  // Suspends the output when no channel has been active for a second.
   void suspendIfIdle();
-  void resumeOutput();
 
-  mutable std::mutex mutex_; // guards channels_ and every render
-  long long idleFrames_ = 0; // guarded by mutex_
+  // The channel table: written by the UI thread, read by the mixing thread.
+  std::array<std::atomic<AudioChannel *>, kMaxChannels> channels_{};
+  // Odd while a mix runs: a channel removed at an even count is no longer in
+  // use; one removed at an odd count is, until the count moves on.
+  std::atomic<std::uint64_t> mixes_{0};
+  struct Retired {
+    std::unique_ptr<AudioChannel> channel;
+    std::uint64_t mix;
+  };
+  std::vector<Retired> retired_; // the UI thread's
+  bool answering_ = false;
+  std::atomic<long long> idleFrames_{0}; // written by the mixing thread
   std::atomic<int> idleLimit_{kSampleRate};
   std::atomic<bool> suspendAsked_{false};
-  bool suspended_ = false;
-  std::vector<AudioChannel *> channels_;
   bool manual_ = false;
-  Output output_ = Output::None;
-  std::unique_ptr<Sdl> sdl_;
   const int deviceFrames_;
   AudioEngine *const shared_;
   bool handedOver_ = false;
-  QTimer *timer_ = nullptr;
-  long long timerFramesDone_ = 0;
-  // The audio thread wakes the UI thread through an eventfd: a write is all
-  // it costs there, and ThreadSanitizer sees the hand-over.
+  std::unique_ptr<AudioOutput> output_;
+  // The audio thread wakes the UI thread through an eventfd: a write that
+  // never blocks is all it costs there, and ThreadSanitizer sees the
+  // hand-over.
   const std::thread::id uiThread_ = std::this_thread::get_id();
   int bell_ = -1;
   std::unique_ptr<QSocketNotifier> bellListener_;
-  QTimer *watchdog_ = nullptr;
-  bool faulted_ = false;
-  std::unique_ptr<QString> lastReport_; // a fault is reported once until a device works
 };
 
 // The sounds' engine. Tests call setManualRendering(true) on it before

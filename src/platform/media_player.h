@@ -4,29 +4,29 @@
 
 #include <QObject>
 #include <QString>
-#include <mutex>
-#include <optional>
-#include <utility>
-#include <vector>
-
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_player_t fluid_player_t;
+#include <cstdint>
+#include <memory>
 
 namespace platform {
-
-namespace audio {
-struct FluidApi;
-}
 
 // The tune player: opens a MIDI file by name and plays it through the audio
 // engine with a General MIDI synthesizer. Time moves only as the engine
 // renders, so positions are exact under manual rendering. Without a soundfont
 // or an audio device it is silent but keeps time and state all the same.
 //
-// It draws nothing: its strip of buttons and bars is a control of the forms
-// layer (ui::MediaPlayerControl), which follows changed().
-class MediaPlayer : public QObject, private AudioChannel {
+// It draws nothing: a view of it (ui::MediaPlayerControl) follows changed().
+//
+// Threads: its member functions are the UI thread's and never wait for the
+// audio thread. They publish what they ask for (state, position, rate,
+// volume) as one value the audio thread takes at its next render; state and
+// position are read back from what the audio thread publishes once it has
+// taken the latest request. The synthesizer is called by one thread at a
+// time: the UI thread loads it and makes each new FluidSynth player on it
+// (for a start, a seek or a new tune) while the audio thread plays another
+// synthesizer; the audio thread takes the prepared pair over, seeks, plays and
+// renders it, and hands the pair it was playing back to be reset on the UI
+// thread. So two synthesizers are loaded while a tune plays.
+class MediaPlayer : public QObject {
   Q_OBJECT
 public:
   enum State { Stopped = 0, Paused = 2, Playing = 3 };
@@ -72,54 +72,29 @@ signals:
   void changed();
 
 private:
-  struct Tune {
-    QByteArray bytes;
-    MidiTiming timing;
-  };
+  class Channel;
+  struct Tune;
+  struct Request;
 
-  void render(float *stereo, int frames) override;
-  bool active() const override;
-  void afterRender() override;
-
+  // The request as it stands now: the last one sent, with the state and
+  // position as the audio thread has them once it has taken that one.
+  Request now() const;
+  void send(const Request &request);
   // Tells the strip that what it shows may have changed: emits changed().
   void refreshStrip();
   bool openSynth();
-  void closeSynth();
-  // Both with mutex_ held.
-  void startFluidPlayer();
-  void dropFluidPlayer();
-  // Changes the state with mutex_ held; returns the transition to announce.
-  std::optional<std::pair<int, int>> setStateLocked(int state);
-  void announce(std::optional<std::pair<int, int>> change);
+  void announce(int oldState, int newState);
+  // On the UI thread: ends noticed by the audio thread are announced, spent
+  // synthesizers reset and a fresh one prepared.
   void deliverPending();
 
   AudioEngine &engine_;
   QString soundFontPath_;
   QString fileName_;
-
-  mutable std::mutex mutex_; // shared with the audio thread: everything below up to pending_
-  std::optional<Tune> tune_;
-  int state_ = Stopped;
-  double seconds_ = 0;
-  double rate_ = 1.0;
-  float volume_ = 1.0f;
-  bool restartFluid_ = false;
-  const audio::FluidApi *fluid_ = nullptr; // set with synth_, so never null beside it
-  fluid_settings_t *settings_ = nullptr;
-  fluid_synth_t *synth_ = nullptr;
-  fluid_player_t *fluidPlayer_ = nullptr;
-  // The tune rendered ahead of the device (see render()): frames aheadAt_ to
-  // aheadEnd_ of leftOut_/rightOut_ are still to be mixed, and were rendered
-  // at aheadRate_.
-  static constexpr int kAheadFrames = 4 * AudioEngine::kTuneDeviceFrames;
-  static_assert(kAheadFrames * 5 <= 2 * AudioEngine::kSampleRate,
-                "a new rate is heard within 0.4 s");
-  std::vector<float> leftOut_, rightOut_;
-  int aheadAt_ = 0, aheadEnd_ = 0;
-  double aheadRate_ = 1.0;
-  std::vector<std::pair<int, int>> pending_;
-
-  QString lastProblem_; // the soundfont's failure last reported
+  std::shared_ptr<const Tune> tune_;
+  std::uint32_t tunes_ = 0;          // serial of the last tune opened
+  std::unique_ptr<Channel> channel_; // the engine frees it once no render uses it
+  QString lastProblem_;              // the soundfont's failure last reported
 };
 
 } // namespace platform

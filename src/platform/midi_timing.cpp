@@ -69,7 +69,7 @@ double MidiTiming::secondsAt(double tick) const {
   return t.secondsAtTick + (tick - static_cast<double>(t.tick)) * t.secondsPerTick;
 }
 
-double MidiTiming::tickAt(double seconds) const {
+double MidiTiming::tickAt(double seconds) const CLINOVA_NONBLOCKING {
   auto it = std::upper_bound(tempos.begin(), tempos.end(), seconds,
                              [](double s, const Tempo &x) { return s < x.secondsAtTick; });
   const Tempo &t = it == tempos.begin() ? *it : *std::prev(it);

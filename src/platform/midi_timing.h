@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/realtime.h"
+
 #include <QByteArray>
 #include <optional>
 #include <vector>
@@ -17,7 +19,8 @@ struct MidiTiming {
   std::vector<Tempo> tempos; // sorted by tick; the first is at tick 0
 
   double secondsAt(double tick) const;
-  double tickAt(double seconds) const;
+  // Also on the audio thread, where a tune starts playing.
+  double tickAt(double seconds) const CLINOVA_NONBLOCKING;
   double durationSeconds() const { return secondsAt(static_cast<double>(totalTicks)); }
 };
 

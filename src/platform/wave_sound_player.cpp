@@ -1,5 +1,6 @@
 #include "platform/wave_sound_player.h"
 #include "platform/audio_libraries.h"
+#include "platform/handover.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,48 +87,99 @@ std::vector<float> decodeWave(const QByteArray &wave) {
   return out;
 }
 
-WaveSoundPlayer::WaveSoundPlayer(AudioEngine &engine) : engine_(engine) {
-  engine_.addChannel(this);
+namespace {
+
+struct Sound {
+  std::vector<float> samples; // interleaved stereo
+  std::size_t frames() const { return samples.size() / 2; }
+};
+
+} // namespace
+
+// The audio thread's half: the sound it plays and where it is in it. A new
+// sound arrives in `incoming_` (a newer one replaces one never taken); the
+// one it replaces goes back through `outgoing_`.
+class WaveSoundPlayer::Channel : public AudioChannel {
+public:
+  ~Channel() override {
+    delete incoming_.take();
+    freeOutgoing();
+    delete playing_;
+  }
+
+  // --- UI thread
+  void send(Sound *sound) {
+    freeOutgoing();
+    delete incoming_.put(sound); // one the audio thread never took
+  }
+  int remainingFrames() const {
+    if (const Sound *waiting = incoming_.peek())
+      return static_cast<int>(waiting->frames());
+    return remaining_.load(std::memory_order_acquire);
+  }
+  void afterRender() override { freeOutgoing(); }
+
+  // --- audio thread
+  void render(float *stereo, int frames) CLINOVA_NONBLOCKING override {
+    if (Sound *next = incoming_.take()) {
+      if (playing_ && !outgoing_.push(playing_))
+        playing_ = nullptr; // never full (one sound comes back per UI call): leaked, not freed here
+      playing_ = next;
+      nextFrame_ = 0;
+      tellUiThread();
+    }
+    if (!playing_) {
+      remaining_.store(0, std::memory_order_release);
+      return;
+    }
+    const std::size_t total = playing_->frames();
+    const std::size_t n = std::min(static_cast<std::size_t>(frames), total - nextFrame_);
+    const float *src = playing_->samples.data() + nextFrame_ * 2;
+    for (std::size_t i = 0; i < n * 2; ++i)
+      stereo[i] += src[i];
+    nextFrame_ += n;
+    remaining_.store(static_cast<int>(total - nextFrame_), std::memory_order_release);
+  }
+  bool active() const CLINOVA_NONBLOCKING override {
+    return (playing_ && nextFrame_ < playing_->frames()) || !incoming_.empty();
+  }
+
+private:
+  void freeOutgoing() {
+    Sound *done = nullptr;
+    while (outgoing_.pop(done))
+      delete done;
+  }
+
+  Mailbox<Sound> incoming_;
+  SpscQueue<Sound *, 8> outgoing_;
+  std::atomic<int> remaining_{0}; // published after each render
+  Sound *playing_ = nullptr;      // the audio thread's
+  std::size_t nextFrame_ = 0;     // the audio thread's
+};
+
+WaveSoundPlayer::WaveSoundPlayer(AudioEngine &engine)
+    : engine_(engine), channel_(std::make_unique<Channel>()) {
+  engine_.addChannel(channel_.get());
 }
 
-WaveSoundPlayer::~WaveSoundPlayer() { engine_.removeChannel(this); }
+WaveSoundPlayer::~WaveSoundPlayer() { engine_.retire(std::move(channel_)); }
+
+void WaveSoundPlayer::send(std::vector<float> samples) {
+  channel_->send(new Sound{std::move(samples)});
+}
 
 void WaveSoundPlayer::play(const QByteArray &wave) {
-  // Decode outside the lock so the audio thread never waits for it.
+  // Decoded here, on the UI thread: the audio thread only takes it over.
   std::vector<float> decoded = decodeWave(wave);
   const bool audible = !decoded.empty();
-  {
-    std::lock_guard lock(mutex_);
-    samples_.swap(decoded);
-    nextFrame_ = 0;
-  }
+  send(std::move(decoded));
   if (audible)
     engine_.ensureRunning();
-  // The previous sound is freed here, outside the lock.
 }
 
-void WaveSoundPlayer::stop() {
-  std::vector<float> old;
-  std::lock_guard lock(mutex_);
-  samples_.swap(old);
-  nextFrame_ = 0;
-}
+void WaveSoundPlayer::stop() { send({}); }
 
-int WaveSoundPlayer::remainingFrames() const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(samples_.size() / 2 - nextFrame_);
-}
-
-bool WaveSoundPlayer::active() const { return remainingFrames() > 0; }
-
-void WaveSoundPlayer::render(float *stereo, int frames) {
-  std::lock_guard lock(mutex_);
-  const size_t total = samples_.size() / 2;
-  const size_t n = std::min(static_cast<size_t>(frames), total - nextFrame_);
-  const float *src = samples_.data() + nextFrame_ * 2;
-  for (size_t i = 0; i < n * 2; ++i)
-    stereo[i] += src[i];
-  nextFrame_ += n;
-}
+int WaveSoundPlayer::remainingFrames() const { return channel_->remainingFrames(); }
 
 } // namespace platform

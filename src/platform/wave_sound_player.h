@@ -2,7 +2,7 @@
 #include "platform/audio_engine.h"
 #include "platform/sound_player.h"
 
-#include <mutex>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -12,8 +12,10 @@ namespace platform {
 // cannot be decoded.
 std::vector<float> decodeWave(const QByteArray &wave);
 
-// Plays WAVE bytes through the engine's sound channel.
-class WaveSoundPlayer : public SoundPlayer, private AudioChannel {
+// Plays WAVE bytes through the engine's sound channel. The UI thread decodes
+// a sound and hands it to the audio thread, which hands the one it was
+// playing back to be freed on the UI thread; neither waits for the other.
+class WaveSoundPlayer : public SoundPlayer {
 public:
   explicit WaveSoundPlayer(AudioEngine &engine = audioEngine());
   ~WaveSoundPlayer() override;
@@ -25,13 +27,11 @@ public:
   int remainingFrames() const;
 
 private:
-  void render(float *stereo, int frames) override;
-  bool active() const override;
+  class Channel;
+  void send(std::vector<float> samples);
 
   AudioEngine &engine_;
-  mutable std::mutex mutex_;
-  std::vector<float> samples_;
-  size_t nextFrame_ = 0;
+  std::unique_ptr<Channel> channel_; // the engine frees it once no render uses it
 };
 
 } // namespace platform
