@@ -4,10 +4,11 @@ RELEASE := build/release
 TESTS := build/test
 BENCH := build/bench
 THREADS := build/threads
+REALTIME := build/realtime
 PACKAGE := build/package
 SCREEN := 1280x1024x24
 
-.PHONY: run test test-threads bench package setup build-release build-test build-bench format check-format check-tidy
+.PHONY: run test test-threads test-realtime bench package setup build-release build-test build-bench format check-format check-tidy
 
 setup:
 	@bash scripts/setup
@@ -52,6 +53,22 @@ test-threads: setup
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy OMP_NUM_THREADS=1 \
 	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
 	  $(THREADS)/tests/test_threads
+
+# The same stress under clang's RealtimeSanitizer, built on its own with
+# clang 22 (scripts/setup installs it and its symbolizer, which the
+# suppressions need, for this target only): the audio
+# callbacks and everything they call in our code are [[clang::nonblocking]],
+# and any lock, allocation or blocking call beneath them stops the run.
+# tests/rtsan.supp names the few library functions that do so inside, and why.
+test-realtime:
+	@bash scripts/setup realtime
+	cmake -S . -B $(REALTIME) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-22 \
+	  -DCLINOVA_REALTIME_SANITIZE=ON
+	cmake --build $(REALTIME) -j$(JOBS) --target test_threads
+	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy OMP_NUM_THREADS=1 \
+	  RTSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/rtsan.supp \
+	  external_symbolizer_path=/usr/lib/llvm-22/bin/llvm-symbolizer" \
+	  $(REALTIME)/tests/test_threads
 
 # A Release build with Debian's hardening flags, packaged by CPack into
 # $(PACKAGE)/clinova_<version>_<arch>.deb.

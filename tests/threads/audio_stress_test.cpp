@@ -1,9 +1,11 @@
 // The sounds and the tune play on SDL's audio threads while the UI thread
 // changes everything the windows can change, thousands of times. Run under
-// ThreadSanitizer by `make test-threads` (and under AddressSanitizer with the
-// other tests): a data race between the UI thread's setters and the renders,
-// the hand-over of a tune's channel to the sounds' engine, or a device closing
-// as a new sound starts is reported there.
+// ThreadSanitizer by `make test-threads`, under RealtimeSanitizer by `make
+// test-realtime` (and under AddressSanitizer with the other tests): a data
+// race between the UI thread's setters and the renders, the hand-over of a
+// tune's channel to the sounds' engine or of a synthesizer between the
+// threads, a device closing as a new sound starts, or a lock, allocation or
+// blocking call on an audio thread is reported there.
 #include "platform/audio_engine.h"
 #include "platform/audio_libraries.h"
 #include "platform/media_player.h"
