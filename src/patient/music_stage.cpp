@@ -19,15 +19,13 @@ MusicStage::~MusicStage() = default;
 void MusicStage::bind() {
   HScroll1->onChange = [this] { HScroll1_Change(); };
   QObject::connect(
-      MediaPlayer1.get(), &platform::MediaPlayer::playStateChange, MediaPlayer1.get(),
+      &MediaPlayer1->player(), &platform::MediaPlayer::playStateChange, &MediaPlayer1->player(),
       [this](int oldState, int newState) { MediaPlayer1_PlayStateChange(oldState, newState); });
 }
 
-void MusicStage::forget() { MediaPlayer1.reset(); }
-
 bool MusicStage::play() {
-  MediaPlayer1->stop();
-  MediaPlayer1->setFileName(QString());
+  MediaPlayer1->player().stop();
+  MediaPlayer1->player().setFileName(QString());
 
   // The tune is written beside any older copy and renamed over it.
   const QString path = platform::windowsPath(QStringLiteral("mm.mid"));
@@ -37,7 +35,7 @@ bool MusicStage::play() {
     ui::MsgBox(written.error);
     return false;
   }
-  MediaPlayer1->setFileName(path);
+  MediaPlayer1->player().setFileName(path);
 
   MediaPlayer1->setDisplaySize(0);
   MediaPlayer1->setWidth(4275);
@@ -47,21 +45,21 @@ bool MusicStage::play() {
   MediaPlayer1->setShowAudioControls(false);
   MediaPlayer1->setShowStatusBar(false);
   MediaPlayer1->setShowDisplay(false);
-  MediaPlayer1->setCurrentPosition(QStringLiteral("7").toDouble());
+  MediaPlayer1->player().setCurrentPosition(QStringLiteral("7").toDouble());
   return true;
 }
 
-void MusicStage::HScroll1_Change() { MediaPlayer1->setRate(HScroll1->value() / 10.0); }
+void MusicStage::HScroll1_Change() { MediaPlayer1->player().setRate(HScroll1->value() / 10.0); }
 
 void MusicStage::MediaPlayer1_PlayStateChange(int, int) {
-  if (MediaPlayer1->playState() == 0)
-    MediaPlayer1->setCurrentPosition(QStringLiteral("7").toDouble());
+  if (MediaPlayer1->player().playState() == 0)
+    MediaPlayer1->player().setCurrentPosition(QStringLiteral("7").toDouble());
 }
 
 void MusicStage::animate() {
-  if (MediaPlayer1->playState() == 0)
+  if (MediaPlayer1->player().playState() == 0)
     return;
-  if (MediaPlayer1->currentPosition() > 5) {
+  if (MediaPlayer1->player().currentPosition() > 5) {
     if (ShapeMusicCurtin->height() > 50) {
       ShapeMusicCurtin->setHeight(ShapeMusicCurtin->height() - 50);
     } else {
@@ -70,7 +68,7 @@ void MusicStage::animate() {
         PictureGradient->setVisible(true);
     }
   }
-  if (MediaPlayer1->currentPosition() > 10) {
+  if (MediaPlayer1->player().currentPosition() > 10) {
     const int c = static_cast<int>(platform::random().next() * 5 + 1);
     const int k = static_cast<int>(platform::random().next() * 7);
     ShapeMusic(k).setFillColor(ui::qbColor(c));

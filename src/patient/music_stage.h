@@ -6,13 +6,12 @@
 // the tick of its animation timer and the command that starts the tune.
 
 #include "ui/controls.h"
+#include "ui/media_player_control.h"
 
-#include <memory>
 #include <vector>
 
 namespace ui {
 class Form;
-class MediaPlayerControl;
 } // namespace ui
 
 class MusicStage {
@@ -24,7 +23,7 @@ public:
 
   // ---- controls, named as in the window's design
   ui::Ref<ui::PictureBox> PictureGradient{"PictureGradient"};
-  std::unique_ptr<ui::MediaPlayerControl> MediaPlayer1; // lives while the window is loaded
+  ui::Ref<ui::MediaPlayerControl> MediaPlayer1{"MediaPlayer1"};
   ui::Ref<ui::ScrollBar> HScroll1{"HScroll1"};
   ui::Ref<ui::CheckBox> PPlayMusicWhileWorking{"PPlayMusicWhileWorking"};
   ui::Ref<ui::PictureBox> PictureSongNo{"PictureSongNo"};
@@ -39,8 +38,6 @@ public:
   // the window's shared label array, at their design indices.
   void design(ui::Frame &section, ui::ControlArray<ui::Label> &captions);
   void bind();
-  // The player stops with the window.
-  void forget();
 
   // Writes the tune into the Windows directory and plays it from 7 s. A
   // folder that cannot take it is reported, and nothing plays: false.

@@ -21,13 +21,7 @@ void MusicStage::design(ui::Frame &section, ui::ControlArray<ui::Label> &caption
   HScroll1->setRange(1, 20);
   HScroll1->setValue(10);
 
-  MediaPlayer1 = std::make_unique<ui::MediaPlayerControl>();
-  MediaPlayer1->widget()->setParent(section.widget());
-  MediaPlayer1->setLeft(90);
-  MediaPlayer1->setTop(240);
-  MediaPlayer1->setWidth(4275);
-  MediaPlayer1->setHeight(390);
-  MediaPlayer1->widget()->show();
+  w.mediaPlayer(MediaPlayer1, in, {90, 240, 4275, 390});
   MediaPlayer1->widget()->stackUnder(HScroll1->widget());
 
   w.checkBox(

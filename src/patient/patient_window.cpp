@@ -58,8 +58,6 @@ void Form1::bind() {
     CmdExaminationEdit(i).onClick = [this, i] { CmdExaminationEdit_Click(i); };
 }
 
-void Form1::forgetControls() { stage.forget(); }
-
 void Form1::Form_Load() {
   LastGradientTime = platform::clock().secondsSinceMidnight();
   app::records().restart();

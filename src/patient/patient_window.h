@@ -171,7 +171,6 @@ protected:
   void design() override;
   void bind() override;
   void buildMenus() override;
-  void forgetControls() override;
 
 private:
   void HidePictureToolbar();

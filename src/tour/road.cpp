@@ -255,7 +255,7 @@ bool examinationsShown(const Form1 &patient) {
 // The waiting-time music's stage is in front and the tune plays.
 bool musicPlays(const Form1 &patient) {
   return inFront(patient.FrameSecretaries) && patient.stage.MediaPlayer1 &&
-         patient.stage.MediaPlayer1->playState() != 0;
+         patient.stage.MediaPlayer1->player().playState() != 0;
 }
 
 // No window is open but the patient window and its frame.

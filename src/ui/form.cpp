@@ -10,6 +10,7 @@
 #include "ui/form_windows.h"
 #include "ui/hosted_window.h"
 #include "ui/mdi_form.h"
+#include "ui/media_player_control.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
@@ -470,6 +471,11 @@ ScrollBar &Form::vScroll(Ref<ScrollBar> &slot, Container *in, TRect r, const Pro
   ScrollBar &c = make<ScrollBar>(in, slot.name(), -1, Qt::Vertical, p);
   remember(slot, &c);
   return place(c, r);
+}
+
+MediaPlayerControl &Form::mediaPlayer(Ref<MediaPlayerControl> &slot, Container *in, TRect r,
+                                      const Props &p) {
+  return addWindowed(slot, in, r, p);
 }
 
 OleContainer &Form::ole(Ref<OleContainer> &slot, Container *in, TRect r) {

@@ -14,6 +14,7 @@
 namespace ui {
 
 class FormEvents;
+class MediaPlayerControl;
 class MdiForm;
 template <class Base> class Surface;
 using SurfaceWidget = Surface<QWidget>;
@@ -140,6 +141,8 @@ public:
   PictureBox &picture(ControlArray<PictureBox> &arr, int i, Container *in, TRect r,
                       const Props &p = {});
   OleContainer &ole(Ref<OleContainer> &slot, Container *in, TRect r);
+  MediaPlayerControl &mediaPlayer(Ref<MediaPlayerControl> &slot, Container *in, TRect r,
+                                  const Props &p = {});
   // Keeps a picture box on the bottom edge of the window, full width.
   void alignBottom(PictureBox &p);
   // Keeps a picture box on the top edge of the window, full width.

@@ -1,5 +1,6 @@
 #include "ui/media_player_control.h"
 
+#include "ui/control_parts.h"
 #include "ui/controls.h"
 #include "ui/position_bar.h"
 
@@ -26,30 +27,21 @@ QString clockText(double seconds) {
 
 } // namespace
 
-MediaPlayerControl::MediaPlayerControl(QObject *parent, platform::AudioEngine &engine)
-    : platform::MediaPlayer(parent, engine) {
-  connect(this, &platform::MediaPlayer::changed, this, &MediaPlayerControl::refreshStrip);
+MediaPlayerControl::MediaPlayerControl(Form &form, Container *container, QString name, int index,
+                                       const Props &p,
+                                       std::unique_ptr<platform::MediaPlayer> player)
+    : WindowedControl(form, container, std::move(name), index,
+                      new QWidget(parentWidget(container))),
+      player_(player ? std::move(player) : std::make_unique<platform::MediaPlayer>()) {
+  // The strip's own connections have it as their context: they go with it.
+  QObject::connect(player_.get(), &platform::MediaPlayer::changed, widget_,
+                   [this] { refreshStrip(); });
   buildStrip();
+  applyProps(p);
 }
 
-MediaPlayerControl::~MediaPlayerControl() { delete strip_.data(); }
-
-void MediaPlayerControl::setLeft(double twips) {
-  left_ = twips;
-  placeStrip();
-}
-void MediaPlayerControl::setTop(double twips) {
-  top_ = twips;
-  placeStrip();
-}
-void MediaPlayerControl::setWidth(double twips) {
-  width_ = twips;
-  placeStrip();
-}
-void MediaPlayerControl::setHeight(double twips) {
-  height_ = twips;
-  placeStrip();
-}
+// The player goes first: it calls nothing of the strip any more.
+MediaPlayerControl::~MediaPlayerControl() { player_.reset(); }
 
 void MediaPlayerControl::setShowDisplay(bool on) {
   showDisplay_ = on;
@@ -65,19 +57,15 @@ void MediaPlayerControl::setShowAudioControls(bool on) {
 }
 void MediaPlayerControl::setDisplaySize(int size) { displaySize_ = size; }
 
-QWidget *MediaPlayerControl::widget() const { return strip_.data(); }
-
 QSlider *MediaPlayerControl::positionBar() const { return positionBar_; }
 
 void MediaPlayerControl::buildStrip() {
-  auto *strip = new QWidget;
-  strip->setObjectName(QStringLiteral("MediaPlayerStrip"));
-  strip->setAccessibleName(tr("Media player"));
+  QWidget *strip = widget_;
+  strip->setAccessibleName(QObject::tr("Media player"));
   // Opaque, in the face colour it inherits from where it is placed: the
   // position bar and the clock line change while the tune plays, and a
   // see-through strip would have every such change repaint the frame beneath.
   strip->setAutoFillBackground(true);
-  strip_ = strip;
 
   auto button = [strip](QStyle::StandardPixmap icon, const QString &name) {
     auto *b = new QToolButton(strip);
@@ -88,31 +76,34 @@ void MediaPlayerControl::buildStrip() {
     b->setCursor(Qt::PointingHandCursor);
     return b;
   };
-  playButton_ = button(QStyle::SP_MediaPlay, tr("Play"));
-  pauseButton_ = button(QStyle::SP_MediaPause, tr("Pause"));
-  stopButton_ = button(QStyle::SP_MediaStop, tr("Stop"));
-  connect(playButton_, &QToolButton::clicked, this, &MediaPlayerControl::play);
-  connect(pauseButton_, &QToolButton::clicked, this, &MediaPlayerControl::pause);
-  connect(stopButton_, &QToolButton::clicked, this, &MediaPlayerControl::stop);
+  playButton_ = button(QStyle::SP_MediaPlay, QObject::tr("Play"));
+  pauseButton_ = button(QStyle::SP_MediaPause, QObject::tr("Pause"));
+  stopButton_ = button(QStyle::SP_MediaStop, QObject::tr("Stop"));
+  platform::MediaPlayer *player = player_.get();
+  QObject::connect(playButton_, &QToolButton::clicked, player, &platform::MediaPlayer::play);
+  QObject::connect(pauseButton_, &QToolButton::clicked, player, &platform::MediaPlayer::pause);
+  QObject::connect(stopButton_, &QToolButton::clicked, player, &platform::MediaPlayer::stop);
 
   positionBar_ = new PositionBar(Qt::Horizontal, strip);
   positionBar_->setRange(0, 1000);
-  positionBar_->setAccessibleName(tr("Position"));
-  auto seekToBar = [this] {
-    setCurrentPosition(duration() * positionBar_->sliderPosition() / positionBar_->maximum());
+  positionBar_->setAccessibleName(QObject::tr("Position"));
+  auto seekToBar = [this, player] {
+    player->setCurrentPosition(player->duration() * positionBar_->sliderPosition() /
+                               positionBar_->maximum());
   };
-  connect(positionBar_, &QSlider::sliderReleased, this, seekToBar);
-  connect(positionBar_, &QSlider::actionTriggered, this, [this, seekToBar](int action) {
+  QObject::connect(positionBar_, &QSlider::sliderReleased, strip, seekToBar);
+  QObject::connect(positionBar_, &QSlider::actionTriggered, strip, [strip, seekToBar](int action) {
     if (action != QAbstractSlider::SliderMove)
-      QTimer::singleShot(0, this, seekToBar); // the slider moves after this signal
+      QTimer::singleShot(0, strip, seekToBar); // the slider moves after this signal
   });
 
   volumeBar_ = new QSlider(Qt::Horizontal, strip);
   volumeBar_->setRange(0, 100);
   volumeBar_->setValue(100);
   volumeBar_->setMaximumWidth(60);
-  volumeBar_->setAccessibleName(tr("Volume"));
-  connect(volumeBar_, &QSlider::valueChanged, this, [this](int v) { setVolume(v / 100.0); });
+  volumeBar_->setAccessibleName(QObject::tr("Volume"));
+  QObject::connect(volumeBar_, &QSlider::valueChanged, strip,
+                   [player](int v) { player->setVolume(v / 100.0); });
 
   displayLine_ = new QLabel(strip);
   statusLine_ = new QLabel(strip);
@@ -132,22 +123,16 @@ void MediaPlayerControl::buildStrip() {
   column->addWidget(displayLine_);
   column->addWidget(statusLine_);
 
-  refreshTimer_ = new QTimer(this);
+  refreshTimer_ = new QTimer(strip);
   refreshTimer_->setSingleShot(true);
-  connect(refreshTimer_, &QTimer::timeout, this, &MediaPlayerControl::refreshStrip);
+  QObject::connect(refreshTimer_, &QTimer::timeout, strip, [this] { refreshStrip(); });
 
   applyOptions();
-  placeStrip();
   refreshStrip();
 }
 
-void MediaPlayerControl::placeStrip() {
-  if (strip_)
-    strip_->setGeometry(px(left_), px(top_), px(width_), px(height_));
-}
-
 void MediaPlayerControl::applyOptions() {
-  if (!strip_)
+  if (!widget_)
     return;
   displayLine_->setVisible(showDisplay_);
   statusLine_->setVisible(showStatusBar_);
@@ -157,29 +142,33 @@ void MediaPlayerControl::applyOptions() {
 }
 
 void MediaPlayerControl::refreshStrip() {
-  const int state = playState();
-  const double position = currentPosition();
-  const double length = duration();
-  if (strip_) {
-    playButton_->setEnabled(length > 0 && state != Playing);
-    pauseButton_->setEnabled(state == Playing);
-    stopButton_->setEnabled(state != Stopped);
+  using platform::MediaPlayer;
+  const platform::MediaPlayer &player = *player_;
+  const int state = player.playState();
+  const double position = player.currentPosition();
+  const double length = player.duration();
+  if (QWidget *strip = widget_) {
+    playButton_->setEnabled(length > 0 && state != MediaPlayer::Playing);
+    pauseButton_->setEnabled(state == MediaPlayer::Playing);
+    stopButton_->setEnabled(state != MediaPlayer::Stopped);
     if (!positionBar_->isSliderDown())
       positionBar_->setValue(length > 0 ? static_cast<int>(position / length * 1000) : 0);
     // The two lines are written while they show (applyOptions() writes them
     // when they appear).
-    if (displayLine_->isVisibleTo(strip_))
-      displayLine_->setText(
-          fileName().isEmpty()
-              ? QString()
-              : QStringLiteral("%1  %2 / %3")
-                    .arg(QFileInfo(fileName()).fileName(), clockText(position), clockText(length)));
-    if (statusLine_->isVisibleTo(strip_))
-      statusLine_->setText(state == Playing  ? tr("Playing")
-                           : state == Paused ? tr("Paused")
-                                             : tr("Stopped"));
+    if (displayLine_->isVisibleTo(strip))
+      displayLine_->setText(player.fileName().isEmpty()
+                                ? QString()
+                                : QStringLiteral("%1  %2 / %3")
+                                      .arg(QFileInfo(player.fileName()).fileName(),
+                                           clockText(position), clockText(length)));
+    if (statusLine_->isVisibleTo(strip))
+      statusLine_->setText(state == MediaPlayer::Playing  ? QObject::tr("Playing")
+                           : state == MediaPlayer::Paused ? QObject::tr("Paused")
+                                                          : QObject::tr("Stopped"));
   }
-  if (state == Playing)
+  if (!refreshTimer_)
+    return;
+  if (state == MediaPlayer::Playing)
     refreshTimer_->start(msUntilTheStripChanges(position, length));
   else
     refreshTimer_->stop();
@@ -192,17 +181,18 @@ int MediaPlayerControl::msUntilTheStripChanges(double position, double length) c
   // then, rather than four times a second whether anything moved or not; never
   // more often than that, and at least once a second.
   double seconds = 1.0; // of the tune
-  if (strip_ && positionBar_->isVisible() && length > 0 && !positionBar_->isSliderDown()) {
+  if (widget_ && positionBar_->isVisible() && length > 0 && !positionBar_->isSliderDown()) {
     const int next = positionBar_->nextValueThatMovesTheHandle();
     if (next <= positionBar_->maximum())
       seconds = std::min(seconds, next * length / positionBar_->maximum() - position);
   }
-  if (strip_ && displayLine_->isVisible())
+  if (widget_ && displayLine_->isVisible())
     seconds = std::min(seconds, std::floor(position) + 1 - position);
   // The engine moves the position a device block at a time: wait one more
   // block, so the refresh finds the mark passed.
-  const double blockMs = 1000.0 * engine().deviceFrames() / platform::AudioEngine::kSampleRate;
-  const double ms = 1000.0 * std::max(seconds, 0.0) / rate() + blockMs;
+  const double blockMs =
+      1000.0 * player_->engine().deviceFrames() / platform::AudioEngine::kSampleRate;
+  const double ms = 1000.0 * std::max(seconds, 0.0) / player_->rate() + blockMs;
   return static_cast<int>(std::clamp(std::ceil(ms), 250.0, 1000.0));
 }
 

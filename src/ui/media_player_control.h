@@ -1,39 +1,32 @@
 #pragma once
 #include "platform/media_player.h"
+#include "ui/control.h"
 
-#include <QPointer>
+#include <memory>
 
 class QLabel;
 class QSlider;
 class QTimer;
 class QToolButton;
-class QWidget;
 
 namespace ui {
 
 class PositionBar;
 
-// The tune player as a control of a window: the player itself (play, pause,
-// stop, position, rate) with its visible part, a strip (widget()) of play,
-// pause and stop buttons, a position bar and, as display options allow, a
-// volume bar, a display line and a status line. The caller puts the strip
-// into a parent widget; its placement is kept in twips.
-class MediaPlayerControl : public platform::MediaPlayer {
-  Q_OBJECT
+// The tune player's strip on a window: play, pause and stop buttons, a
+// position bar and, as display options allow, a volume bar, a display line and
+// a status line. It owns the player it shows (or is given one) and follows its
+// changed(); the window places it in twips like any control and frees it with
+// the others when it unloads, which stops the tune.
+class MediaPlayerControl : public WindowedControl {
 public:
-  explicit MediaPlayerControl(QObject *parent = nullptr,
-                              platform::AudioEngine &engine = platform::tuneEngine());
+  // Without a player of its own it makes one on the tune's engine.
+  MediaPlayerControl(Form &form, Container *container, QString name, int index, const Props &p,
+                     std::unique_ptr<platform::MediaPlayer> player = nullptr);
   ~MediaPlayerControl() override;
+  QString kindName() const override { return QStringLiteral("media player"); }
 
-  // Placement of the strip in its parent, in twips.
-  double left() const { return left_; }
-  double top() const { return top_; }
-  double width() const { return width_; }
-  double height() const { return height_; }
-  void setLeft(double twips);
-  void setTop(double twips);
-  void setWidth(double twips);
-  void setHeight(double twips);
+  platform::MediaPlayer &player() const { return *player_; }
 
   // Display options: a line with the tune's name and time, a status line, and
   // the volume bar. The display size 0 keeps the strip at its placement; the
@@ -47,8 +40,6 @@ public:
   void setShowAudioControls(bool on);
   void setDisplaySize(int size);
 
-  QWidget *widget() const;
-
   // The strip's parts, for tests and accessibility checks.
   QToolButton *playButton() const { return playButton_; }
   QToolButton *pauseButton() const { return pauseButton_; }
@@ -57,16 +48,14 @@ public:
 
 private:
   void buildStrip();
-  void placeStrip();
   void refreshStrip();
   int msUntilTheStripChanges(double position, double length) const;
   void applyOptions();
 
-  double left_ = 0, top_ = 0, width_ = 4275, height_ = 390;
+  std::unique_ptr<platform::MediaPlayer> player_;
   bool showDisplay_ = true, showStatusBar_ = true, showAudioControls_ = true;
   int displaySize_ = 0;
 
-  QPointer<QWidget> strip_;
   QToolButton *playButton_ = nullptr;
   QToolButton *pauseButton_ = nullptr;
   QToolButton *stopButton_ = nullptr;

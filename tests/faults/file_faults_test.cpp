@@ -183,7 +183,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
     EXPECT_EQ(contents(pagePath), page);
     EXPECT_EQ(contents(tunePath), tune);
     EXPECT_FALSE(QFileInfo(tunePath).isSymLink());
-    EXPECT_EQ(form1().stage.MediaPlayer1->fileName(), tunePath);
+    EXPECT_EQ(form1().stage.MediaPlayer1->player().fileName(), tunePath);
   } else {
     const QString pagePrefix = "Cannot write " + pagePath + ": ";
     const QString tunePrefix = "Cannot write " + tunePath + ": ";
@@ -198,7 +198,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
     EXPECT_TRUE(messages[0].startsWith(tunePrefix)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(fault.reason)) << messages[0].toStdString();
     // The music section does not start.
-    EXPECT_TRUE(form1().stage.MediaPlayer1->fileName().isEmpty());
+    EXPECT_TRUE(form1().stage.MediaPlayer1->player().fileName().isEmpty());
     EXPECT_NE(form1().children().front(), form1().FrameSecretaries.get());
     // Nothing partial where the files go: what was there stays as it was.
     for (const QString &path : {pagePath, tunePath}) {
@@ -237,7 +237,7 @@ TEST_P(FileFaults, IsOneClearMessageAndNothingElse) {
   EXPECT_EQ(contents(good + "/Features.html"), page);
   EXPECT_EQ(contents(good + "/mm.mid"), tune);
   EXPECT_EQ(form1().children().front(), form1().FrameSecretaries.get());
-  form1().stage.MediaPlayer1->stop();
+  form1().stage.MediaPlayer1->player().stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windir, FileFaults, ::testing::ValuesIn(kFaults),

@@ -52,9 +52,9 @@ TEST_F(MusicTest, CommandWritesTheTunePlaysFromSevenAndPaintsTheLogo) {
   EXPECT_EQ(f.ActiveFrameName.toString(), QStringLiteral("FrameSecretaries"));
   EXPECT_FALSE(f.Text1->visible());
   EXPECT_FALSE(f.LblPatients(30).visible());
-  EXPECT_EQ(f.stage.MediaPlayer1->fileName(), tunePath());
-  EXPECT_NE(f.stage.MediaPlayer1->playState(), 0);
-  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
+  EXPECT_EQ(f.stage.MediaPlayer1->player().fileName(), tunePath());
+  EXPECT_NE(f.stage.MediaPlayer1->player().playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->player().currentPosition(), 7.0);
   EXPECT_EQ(f.stage.MediaPlayer1->left(), 120);
   EXPECT_EQ(f.stage.MediaPlayer1->top(), 195);
   EXPECT_FALSE(f.stage.MediaPlayer1->showDisplay());
@@ -69,12 +69,12 @@ TEST_F(MusicTest, CommandWritesTheTunePlaysFromSevenAndPaintsTheLogo) {
   EXPECT_TRUE(messages.isEmpty());
 
   // Using it again while the tune plays rewrites the file and starts at 7 s.
-  f.stage.MediaPlayer1->setCurrentPosition(30);
+  f.stage.MediaPlayer1->player().setCurrentPosition(30);
   QFile::resize(tunePath(), 10);
   f.PSecretariesPassTime_Click();
   EXPECT_EQ(QFileInfo(tunePath()).size(), platform::loadResData(platform::ResTune).size());
-  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
-  EXPECT_NE(f.stage.MediaPlayer1->playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->player().currentPosition(), 7.0);
+  EXPECT_NE(f.stage.MediaPlayer1->player().playState(), 0);
 }
 
 TEST_F(MusicTest, AFolderThatCannotTakeTheTuneIsReportedAndTheProgramGoesOn) {
@@ -85,22 +85,22 @@ TEST_F(MusicTest, AFolderThatCannotTakeTheTuneIsReportedAndTheProgramGoesOn) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.first().contains(tunePath()));
   EXPECT_EQ(ui::endProgramRequests, ends);
-  EXPECT_TRUE(f.stage.MediaPlayer1->fileName().isEmpty());
-  EXPECT_EQ(f.stage.MediaPlayer1->playState(), 0);
+  EXPECT_TRUE(f.stage.MediaPlayer1->player().fileName().isEmpty());
+  EXPECT_EQ(f.stage.MediaPlayer1->player().playState(), 0);
   EXPECT_TRUE(f.isLoaded());
 }
 
 TEST_F(MusicTest, TempoBarSetsTheRateAndStoppingReturnsToSeven) {
   Form1 &f = form1();
   f.stage.HScroll1->setValue(1);
-  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->rate(), 0.1);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->player().rate(), 0.1);
   f.stage.HScroll1->setValue(20);
-  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->rate(), 2.0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->player().rate(), 2.0);
   f.PSecretariesPassTime_Click();
-  f.stage.MediaPlayer1->setCurrentPosition(40);
-  f.stage.MediaPlayer1->stop();
-  EXPECT_EQ(f.stage.MediaPlayer1->playState(), 0);
-  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->currentPosition(), 7.0);
+  f.stage.MediaPlayer1->player().setCurrentPosition(40);
+  f.stage.MediaPlayer1->player().stop();
+  EXPECT_EQ(f.stage.MediaPlayer1->player().playState(), 0);
+  EXPECT_DOUBLE_EQ(f.stage.MediaPlayer1->player().currentPosition(), 7.0);
 }
 
 TEST_F(MusicTest, LogoRampsFollowTheWindowHeight) {
@@ -164,11 +164,11 @@ TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 5730) << "nothing before the command";
 
   f.PSecretariesPassTime_Click();
-  f.stage.MediaPlayer1->setCurrentPosition(5.0);
+  f.stage.MediaPlayer1->player().setCurrentPosition(5.0);
   f.Timer1_Timer();
   EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 5730) << "exactly 5 s is not past it";
 
-  f.stage.MediaPlayer1->setCurrentPosition(7);
+  f.stage.MediaPlayer1->player().setCurrentPosition(7);
   for (int tick = 0; tick < 114; ++tick)
     f.Timer1_Timer();
   EXPECT_EQ(f.stage.ShapeMusicCurtin->height(), 30);
@@ -176,12 +176,12 @@ TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   f.Timer1_Timer();
   EXPECT_FALSE(f.stage.ShapeMusicCurtin->visible());
 
-  f.stage.MediaPlayer1->setCurrentPosition(10.0);
+  f.stage.MediaPlayer1->player().setCurrentPosition(10.0);
   const QColor design = f.stage.ShapeMusic(3).fillColor();
   f.Timer1_Timer();
   EXPECT_EQ(f.stage.ShapeMusic(3).fillColor(), design) << "exactly 10 s is not past it";
 
-  f.stage.MediaPlayer1->setCurrentPosition(10.5);
+  f.stage.MediaPlayer1->player().setCurrentPosition(10.5);
   const double left = f.stage.Image7(3).left(), top = f.stage.Image7(3).top();
   for (float r : {0.5f, 3.0f / 7 + 0.01f, 0.75f, 0.0f}) // c = 3, k = 3, r1, r2
     random().push(r);
@@ -190,8 +190,8 @@ TEST_F(MusicTest, SceneRunsOnlyWhileTheTunePlaysPastItsMarks) {
   EXPECT_NEAR(f.stage.Image7(3).left(), left + 0.25 * 5445 / 30, 0.01);
   EXPECT_NEAR(f.stage.Image7(3).top(), top - 0.5 * 5730 / 30, 0.01);
 
-  f.stage.MediaPlayer1->stop();
-  f.stage.MediaPlayer1->setCurrentPosition(20);
+  f.stage.MediaPlayer1->player().stop();
+  f.stage.MediaPlayer1->player().setCurrentPosition(20);
   const double still = f.stage.Image7(3).left();
   random().push(0.5f);
   random().push(3.0f / 7 + 0.01f);
@@ -223,7 +223,7 @@ TEST_F(MusicTest, TheStageOnScreenIsTheStageDrawnAfresh) {
   }
   EXPECT_TRUE(f.stage.ShapeMusicCurtin->visible());
   EXPECT_EQ(onScreen(), afresh()) << "half way down the curtain";
-  f.stage.MediaPlayer1->setCurrentPosition(11);
+  f.stage.MediaPlayer1->player().setCurrentPosition(11);
   for (int tick = 0; tick < 80; ++tick) {
     f.Timer1_Timer();
     QApplication::processEvents();

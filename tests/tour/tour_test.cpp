@@ -229,7 +229,7 @@ bool shows(const QString &step) {
       {"waiting-time music, curtain rising",
        [&] {
          return inFront(w.Form1.FrameSecretaries.get()) && w.Form1.stage.MediaPlayer1 &&
-                w.Form1.stage.MediaPlayer1->playState() != 0;
+                w.Form1.stage.MediaPlayer1->player().playState() != 0;
        }},
       {"appointments", [&] { return up(w.Form5); }},
       {"holidays", [&] { return up(w.Form21); }},

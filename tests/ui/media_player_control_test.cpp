@@ -3,6 +3,7 @@
 #include "../support/paint_spy.h"
 #include "../support/tune_file.h"
 #include "platform/audio_engine.h"
+#include "ui/form.h"
 #include "ui/media_player_control.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 using platform::audioEngine;
 using ui::MediaPlayerControl;
@@ -26,28 +28,44 @@ constexpr int kSecond = platform::AudioEngine::kSampleRate;
 
 using TuneStrip = TuneFileTest;
 
+// A window holding nothing but the strip, where the patient window has it.
+class StripForm : public ui::Form {
+public:
+  StripForm() : Form(QStringLiteral("StripForm")) { load(); }
+  ui::Ref<MediaPlayerControl> MediaPlayer1{"MediaPlayer1"};
+
+protected:
+  ui::WindowProps windowProps() const override {
+    return {.caption = QStringLiteral("Strip"), .clientWidth = 6000, .clientHeight = 1500};
+  }
+  void design() override { mediaPlayer(MediaPlayer1, nullptr, {90, 240, 4275, 390}); }
+};
+
 } // namespace
 
 TEST_F(TuneStrip, StripButtonsGoThroughTheSamePaths) {
-  MediaPlayerControl player;
+  StripForm form;
+  MediaPlayerControl &strip = *form.MediaPlayer1;
+  platform::MediaPlayer &player = strip.player();
   player.setFileName(path);
   player.setCurrentPosition(7);
   QSignalSpy changes(&player, &platform::MediaPlayer::playStateChange);
 
-  QTest::mouseClick(player.pauseButton(), Qt::LeftButton);
-  EXPECT_EQ(player.playState(), MediaPlayerControl::Paused);
+  QTest::mouseClick(strip.pauseButton(), Qt::LeftButton);
+  EXPECT_EQ(player.playState(), platform::MediaPlayer::Paused);
   audioEngine().renderManual(kSecond);
   EXPECT_DOUBLE_EQ(player.currentPosition(), 7.0);
-  QTest::mouseClick(player.playButton(), Qt::LeftButton);
+  QTest::mouseClick(strip.playButton(), Qt::LeftButton);
   audioEngine().renderManual(kSecond);
   EXPECT_NEAR(player.currentPosition(), 8.0, 0.05);
-  QTest::mouseClick(player.stopButton(), Qt::LeftButton);
-  EXPECT_EQ(player.playState(), MediaPlayerControl::Stopped);
+  QTest::mouseClick(strip.stopButton(), Qt::LeftButton);
+  EXPECT_EQ(player.playState(), platform::MediaPlayer::Stopped);
   EXPECT_EQ(changes, (QList<QList<QVariant>>{{3, 2}, {2, 3}, {3, 0}}));
 }
 
 TEST_F(TuneStrip, PlacesTheStripInTwipsAndKeepsTheDisplayOptions) {
-  MediaPlayerControl player;
+  StripForm form;
+  MediaPlayerControl &player = *form.MediaPlayer1;
   player.setDisplaySize(0);
   player.setWidth(4275);
   player.setHeight(390);
@@ -66,13 +84,16 @@ TEST_F(TuneStrip, ThePositionBarRepaintsOnlyWhereItsHandleMoves) {
   // The bar's value follows the tune at every refresh, but its handle moves
   // a pixel only now and then: only then is it repainted, and only from
   // where the handle was to where it is. The screen stays the bar drawn afresh.
-  MediaPlayerControl player;
-  QWidget *strip = player.widget();
+  StripForm form;
+  QWidget *strip = form.MediaPlayer1->widget();
+  strip->setParent(nullptr); // a window of its own, to grab from the screen
+  const std::unique_ptr<QWidget> own(strip);
   strip->show();
+  platform::MediaPlayer &player = form.MediaPlayer1->player();
   player.setFileName(path);
   player.stop();
   QApplication::processEvents();
-  QSlider *bar = player.positionBar();
+  QSlider *bar = form.MediaPlayer1->positionBar();
   PaintSpy spy(bar);
   const double length = player.duration();
   player.setCurrentPosition(length * 0.0015); // value 1: the handle stays
@@ -117,14 +138,17 @@ int largestDifference(const QImage &a, const QImage &b) {
 TEST_F(TuneStrip, ThePositionBarLooksAsTheStyleDrawsItWhereverItsHandleStands) {
   // The bar puts its groove and handle together from pictures drawn once; a
   // plain slider beside it, drawn by the style each time, is the reference.
-  MediaPlayerControl player;
-  QWidget *strip = player.widget();
+  StripForm form;
+  QWidget *strip = form.MediaPlayer1->widget();
+  strip->setParent(nullptr);
+  const std::unique_ptr<QWidget> own(strip);
   strip->resize(320, 40);
   strip->show();
+  platform::MediaPlayer &player = form.MediaPlayer1->player();
   player.setFileName(path);
   player.stop();
   QApplication::processEvents();
-  QSlider *bar = player.positionBar();
+  QSlider *bar = form.MediaPlayer1->positionBar();
   QSlider plain(Qt::Horizontal, strip);
   plain.setRange(bar->minimum(), bar->maximum());
   plain.setGeometry(bar->geometry());
@@ -152,8 +176,9 @@ TEST_F(TuneStrip, ChangesOnTheStripDoNotRepaintWhatLiesBeneathIt) {
   face.setColor(QPalette::Window, QColor(236, 233, 216));
   beneath.setPalette(face);
   beneath.resize(400, 80);
-  MediaPlayerControl player;
-  QWidget *strip = player.widget();
+  StripForm form;
+  QWidget *strip = form.MediaPlayer1->widget();
+  platform::MediaPlayer &player = form.MediaPlayer1->player();
   strip->setParent(&beneath);
   strip->setGeometry(10, 20, 320, 40);
   beneath.show();
