@@ -161,7 +161,8 @@ int main(int argc, char **argv) {
   // A quarter of the callbacks render ahead; the rest only mix what is there.
   // The machine's other work preempts a call now and then whatever it does:
   // how many took over a millisecond tells waiting from bad luck.
-  const auto over1ms = std::count_if(callMs.begin(), callMs.end(), [](double ms) { return ms > 1; });
+  const auto over1ms =
+      std::count_if(callMs.begin(), callMs.end(), [](double ms) { return ms > 1; });
   std::printf("player_wait %d s, tune at %.1f s: %zu UI-thread player calls, longest %.3f ms, "
               "99th percentile %.3f ms, median %.4f ms, %td over 1 ms; %zu device callbacks, "
               "longest %.3f ms, render ahead (median of the longest quarter) %.3f ms\n",
