@@ -59,8 +59,9 @@ private:
 // thread only mixes: it reads the channel table through atomics, and the UI
 // thread never waits for a mix to finish. A channel removed while a mix runs
 // may still finish that render; retire() frees a channel once none can be
-// running. Opening, suspending and closing a device wait for SDL to finish
-// its callback (SDL's own lock); players' calls never do.
+// running. Only device handling meets the audio thread: closing or
+// suspending a device (and so retrying a faulted one on the next play) waits
+// for SDL's callback in progress, under SDL's own lock.
 class AudioEngine {
 public:
   static constexpr int kSampleRate = 44100;
