@@ -257,7 +257,8 @@ private:
       take->synth->fluid->delete_fluid_player(take->player);
     delete take;
   }
-  // A synthesizer no thread plays: a spare one, or a second one loaded now.
+  // A synthesizer no thread plays: a spare one, or a second one loaded now
+  // if it failed with the first.
   Synth *spareSynth() {
     if (!spare_.empty()) {
       Synth *s = spare_.back();
@@ -586,6 +587,9 @@ bool MediaPlayer::openSynth() {
   lastProblem_.clear();
   channel_->soundFont = soundFontPath_;
   channel_->addSynth(std::move(synth));
+  // The spare one too, now rather than in the middle of some later call.
+  if (std::unique_ptr<Synth> spare = loadSynth(*fluid, soundFontPath_, &why))
+    channel_->addSynth(std::move(spare));
   // A tune playing silently is heard from where it is.
   Request r = now();
   r.audible = true;
