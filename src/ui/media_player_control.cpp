@@ -33,15 +33,18 @@ MediaPlayerControl::MediaPlayerControl(Form &form, Container *container, QString
     : WindowedControl(form, container, std::move(name), index,
                       new QWidget(parentWidget(container))),
       player_(player ? std::move(player) : std::make_unique<platform::MediaPlayer>()) {
-  // The strip's own connections have it as their context: they go with it.
-  QObject::connect(player_.get(), &platform::MediaPlayer::changed, widget_,
+  QObject::connect(player_.get(), &platform::MediaPlayer::changed, life_.get(),
                    [this] { refreshStrip(); });
   buildStrip();
   applyProps(p);
 }
 
-// The player goes first: it calls nothing of the strip any more.
-MediaPlayerControl::~MediaPlayerControl() { player_.reset(); }
+// The player goes first, then every connection into this control: the strip
+// itself goes later, with its window.
+MediaPlayerControl::~MediaPlayerControl() {
+  player_.reset();
+  life_.reset();
+}
 
 void MediaPlayerControl::setShowDisplay(bool on) {
   showDisplay_ = on;
@@ -91,10 +94,11 @@ void MediaPlayerControl::buildStrip() {
     player->setCurrentPosition(player->duration() * positionBar_->sliderPosition() /
                                positionBar_->maximum());
   };
-  QObject::connect(positionBar_, &QSlider::sliderReleased, strip, seekToBar);
-  QObject::connect(positionBar_, &QSlider::actionTriggered, strip, [strip, seekToBar](int action) {
+  QObject *life = life_.get();
+  QObject::connect(positionBar_, &QSlider::sliderReleased, life, seekToBar);
+  QObject::connect(positionBar_, &QSlider::actionTriggered, life, [life, seekToBar](int action) {
     if (action != QAbstractSlider::SliderMove)
-      QTimer::singleShot(0, strip, seekToBar); // the slider moves after this signal
+      QTimer::singleShot(0, life, seekToBar); // the slider moves after this signal
   });
 
   volumeBar_ = new QSlider(Qt::Horizontal, strip);
@@ -102,7 +106,7 @@ void MediaPlayerControl::buildStrip() {
   volumeBar_->setValue(100);
   volumeBar_->setMaximumWidth(60);
   volumeBar_->setAccessibleName(QObject::tr("Volume"));
-  QObject::connect(volumeBar_, &QSlider::valueChanged, strip,
+  QObject::connect(volumeBar_, &QSlider::valueChanged, life,
                    [player](int v) { player->setVolume(v / 100.0); });
 
   displayLine_ = new QLabel(strip);
@@ -123,9 +127,9 @@ void MediaPlayerControl::buildStrip() {
   column->addWidget(displayLine_);
   column->addWidget(statusLine_);
 
-  refreshTimer_ = new QTimer(strip);
+  refreshTimer_ = new QTimer(life);
   refreshTimer_->setSingleShot(true);
-  QObject::connect(refreshTimer_, &QTimer::timeout, strip, [this] { refreshStrip(); });
+  QObject::connect(refreshTimer_, &QTimer::timeout, life, [this] { refreshStrip(); });
 
   applyOptions();
   refreshStrip();

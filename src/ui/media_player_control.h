@@ -52,6 +52,9 @@ private:
   int msUntilTheStripChanges(double position, double length) const;
   void applyOptions();
 
+  // The context of every connection into this control, and the refresh
+  // timer's parent: they end with the control, not with the strip.
+  std::unique_ptr<QObject> life_ = std::make_unique<QObject>();
   std::unique_ptr<platform::MediaPlayer> player_;
   bool showDisplay_ = true, showStatusBar_ = true, showAudioControls_ = true;
   int displaySize_ = 0;
