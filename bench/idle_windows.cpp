@@ -36,9 +36,9 @@ int main(int argc, char **argv) {
   const QByteArray tuneMode = qgetenv("IDLE_TUNE");
   if (tuneMode == "1" || tuneMode == "silent") {
     if (tuneMode == "silent")
-      f.Form1.stage.MediaPlayer1->setSoundFontPath(QString());
+      f.Form1.stage.MediaPlayer1->player().setSoundFontPath(QString());
     f.Form1.PSecretariesPassTime_Click();
-    tune = {"tune", [&f] { return f.Form1.stage.MediaPlayer1->currentPosition(); }};
+    tune = {"tune", [&f] { return f.Form1.stage.MediaPlayer1->player().currentPosition(); }};
   }
 
   bench::measureIdle("idle", tune);

@@ -119,10 +119,11 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
   openPatientWindow();
   Form1 &f = form1();
   f.PSecretariesPassTime_Click();
-  f.stage.MediaPlayer1->setCurrentPosition(12);
+  f.stage.MediaPlayer1->player().setCurrentPosition(12);
   platform::audioEngine().renderManual(platform::AudioEngine::kSampleRate / 10);
   QApplication::processEvents();
-  if (f.stage.MediaPlayer1->playState() == 0 || f.stage.MediaPlayer1->currentPosition() <= 10) {
+  if (f.stage.MediaPlayer1->player().playState() == 0 ||
+      f.stage.MediaPlayer1->player().currentPosition() <= 10) {
     state.SkipWithError("the tune is not playing past 10 s");
     finish();
     return;
@@ -167,7 +168,7 @@ template <bool Painted> void Timer1TickMusic(benchmark::State &state) {
     if constexpr (Painted)
       QApplication::processEvents();
   }
-  f.stage.MediaPlayer1->stop();
+  f.stage.MediaPlayer1->player().stop();
   finish();
 }
 
