@@ -306,9 +306,14 @@ void Shape::move(double l, double t, double w, double h) {
   // redraws those rows, not all it still covers (nor its sides, whose tall
   // thin strips Qt would hand to its thread pool).
   const auto fill = [](const QRect &r) { return QRegion(r.adjusted(0, 0, -1, -1)); };
-  // The border is one logical pixel wide, and a device pixel more at most
-  // where it is snapped to device pixels.
-  const auto border = [](const QRect &r) { return QRegion(r) - r.adjusted(2, 2, -2, -2); };
+  // The border is one logical pixel wide; snapped to device pixels at a
+  // fractional scale, it may reach into the next one.
+  const double ratio =
+      container_ && container_->surface() ? container_->surface()->devicePixelRatioF() : 1.0;
+  const int inset = ratio == std::floor(ratio) ? 1 : 2;
+  const auto border = [inset](const QRect &r) {
+    return QRegion(r) - r.adjusted(inset, inset, -inset, -inset);
+  };
   repaintArea(fill(before).xored(fill(after)) + border(before).xored(border(after)));
 }
 
