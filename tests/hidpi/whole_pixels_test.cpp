@@ -2,7 +2,7 @@
 // pictures of the windows as a person sees them: box and list borders whole on
 // four sides, rules of one width, the focus mark dotted, and in the restored
 // frame every section of the patient window reached with the wheel.
-#include "../screen_shape.h"
+#include "../support/screen_shape.h"
 #include "../support/settle.h"
 #include "app/forms.h"
 #include "app/look.h"
