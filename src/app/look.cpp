@@ -1,6 +1,8 @@
 #include "app/look.h"
 
 #include "ui/accessibility.h"
+#include "ui/focus_keeper.h"
+#include "ui/focus_tab.h"
 #include "ui/font.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ void installLook() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   ui::installFontSubstitutes();
   ui::installAccessibility();
+  ui::installTabToSeen();
+  ui::installFocusKeeper();
 }
 
 } // namespace app

@@ -7,7 +7,8 @@ namespace app {
 void prepareDisplay();
 
 // What every run of the program's windows starts with: the desktop entry it
-// belongs to, the style, the font stand-ins and the screen-reader bridge.
+// belongs to, the style, the font stand-ins, the screen-reader bridge and where the keyboard
+// focus may go.
 void installLook();
 
 } // namespace app
