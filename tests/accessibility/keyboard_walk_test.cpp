@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,6 +191,45 @@ TEST_F(KeyboardWalk, NoFocusOnWhatIsHiddenAcrossStateChangesSectionSwitchesAndCl
     for (const walk::FocusTold &t : walk::told())
       EXPECT_TRUE(t.seen) << "\"" << t.name.toStdString()
                           << "\" was told it has the focus, where no one sees it";
+  }
+}
+
+// Escape in a window with a Cancel button is that button, from any box;
+// the window closes as a click on Cancel closes it.
+TEST_F(KeyboardWalk, EscapeCancelsTheWindowsThatHaveACancelButton) {
+  app::Forms &forms = app::forms();
+  for (ui::Form *f : std::initializer_list<ui::Form *>{&forms.Form10, &forms.Form29, &forms.Form8,
+                                                       &forms.Form4, &forms.Form26}) {
+    SCOPED_TRACE(f->name().toStdString());
+    ASSERT_TRUE(open(*f));
+    QWidget *start = walk::firstStop(*f);
+    ASSERT_NE(start, nullptr);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isLoaded() && f->window()->isVisible()) << "Escape left it open";
+  }
+}
+
+// A scroll bar answers the arrows of its direction, the page keys, Home and End.
+TEST_F(KeyboardWalk, ScrollBarsAnswerTheKeysOfTheirDirection) {
+  ASSERT_TRUE(open(app::forms().Form21));
+  auto *bar = qobject_cast<QAbstractSlider *>(app::forms().Form21.HScroll1->widget());
+  ASSERT_NE(bar, nullptr);
+  bar->setFocus();
+  struct Case {
+    Qt::Key key;
+    int from, to;
+  };
+  const Case cases[] = {
+      {Qt::Key_Right, 0, bar->singleStep()},       {Qt::Key_Left, bar->singleStep(), 0},
+      {Qt::Key_PageDown, 0, bar->pageStep()},      {Qt::Key_End, 0, bar->maximum()},
+      {Qt::Key_Home, bar->maximum(), bar->minimum()},
+  };
+  for (const Case &c : cases) {
+    bar->setValue(c.from);
+    QTest::keyClick(bar, c.key);
+    EXPECT_EQ(bar->value(), c.to) << QKeySequence(c.key).toString().toStdString();
   }
 }
 
