@@ -222,8 +222,8 @@ TEST_F(KeyboardWalk, ScrollBarsAnswerTheKeysOfTheirDirection) {
     int from, to;
   };
   const Case cases[] = {
-      {Qt::Key_Right, 0, bar->singleStep()},       {Qt::Key_Left, bar->singleStep(), 0},
-      {Qt::Key_PageDown, 0, bar->pageStep()},      {Qt::Key_End, 0, bar->maximum()},
+      {Qt::Key_Right, 0, bar->singleStep()},          {Qt::Key_Left, bar->singleStep(), 0},
+      {Qt::Key_PageDown, 0, bar->pageStep()},         {Qt::Key_End, 0, bar->maximum()},
       {Qt::Key_Home, bar->maximum(), bar->minimum()},
   };
   for (const Case &c : cases) {
