@@ -1,6 +1,7 @@
 #include "ui/focus_mark.h"
 
 #include "ui/color.h"
+#include "ui/device_pixels.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -93,12 +94,10 @@ private:
 } // namespace
 
 void paintFocusMark(QPainter &p, const QRect &mark) {
-  p.setPen(QPen(kLightText, 1));
-  p.drawRect(mark);
-  QPen dots(QColor(Qt::black), 1, Qt::CustomDashLine);
-  dots.setDashPattern({1, 1});
-  p.setPen(dots);
-  p.drawRect(mark);
+  // In whole device pixels, so the dots stay dots at every scale.
+  const DevicePixels device(p);
+  device.dottedFrame(device.rect(QRectF(mark).adjusted(0, 0, 1, 1)), device.width(), kLightText,
+                     Qt::black);
 }
 
 void installFocusMark(QWidget *w) {

@@ -62,6 +62,9 @@ public:
   void captionFor(WindowedControl *field) { captionFor_.push_back(field); }
 
 private:
+  // The part of `r` the caption's text may show in: its lines whose letters
+  // reach inside.
+  QRectF shownLines(const QRect &r) const;
   std::vector<WindowedControl *> captionFor_;
   QString caption_;
   QFont font_;
