@@ -102,7 +102,9 @@ private:
         return true;
       }
     }
-    showInItsArea(w);
+    // The keyboard brings a control into view; a click is on one in view.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      showInItsArea(w);
     if (reason == Qt::PopupFocusReason)
       return false;
     QPointer<QWidget> &kept = kept_[root];
