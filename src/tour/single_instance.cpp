@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <limits>
 
 namespace tour {
 
@@ -12,8 +13,9 @@ SingleInstance::SingleInstance(const QString &folder, const QString &desktop) {
       c = QLatin1Char('_');
   lock_ = std::make_unique<QLockFile>(
       QDir(folder).filePath(QStringLiteral("clinova-tour-%1.lock").arg(name)));
-  // The lock lasts as long as the tour, however long that is.
-  lock_->setStaleLockTime(0);
+  // The lock lasts as long as the tour, however long that is: only a lock
+  // whose process is gone is stale (Qt checks the process it names).
+  lock_->setStaleLockTime(std::numeric_limits<int>::max());
 }
 
 bool SingleInstance::acquire() {

@@ -48,10 +48,8 @@ int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
     qputenv("QT_IM_MODULE", "compose");
   QApplication application(argc, argv);
-  // The program itself, under its own name: the same folder for its files,
-  // and its windows grouped with the menu entry's (WM_CLASS).
-  QCoreApplication::setApplicationName(QStringLiteral("clinova"));
-
+  // Taken under the program's own process name, which the lock records:
+  // Qt takes a lock for stale when its process has another name.
   tour::SingleInstance one(tour::SingleInstance::runtimeFolder(),
                            tour::SingleInstance::desktopOf(QGuiApplication::platformName()));
   if (!one.acquire()) {
@@ -59,6 +57,10 @@ int main(int argc, char **argv) {
                  static_cast<long long>(one.holder()));
     return tour::kAlreadyRunning;
   }
+
+  // The program itself, under its own name: the same folder for its files,
+  // and its windows grouped with the menu entry's (WM_CLASS).
+  QCoreApplication::setApplicationName(QStringLiteral("clinova"));
 
   app::installLook();
   // The program ends at once, as it does itself, also while the tour walks.
