@@ -273,6 +273,46 @@ INSTANTIATE_TEST_SUITE_P(
         Mess{"the patient window minimized",
              [] { app::forms().Form1.setWindowState(ui::vbMinimized); }, nothingHeld}));
 
+// A window that will not close is told, and the program is made afresh all
+// the same: the next round starts as the one before did.
+TEST_F(StandTest, AWindowThatWillNotCloseIsToldAndTheWindowsAreMadeAfresh) {
+  // Refuses every request to close, as a window stuck in a handler would.
+  class Refuse : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() != QEvent::Close)
+        return false;
+      e->ignore();
+      return true;
+    }
+  };
+  tour::Tour &t = start("xcb", 0.05);
+  tour::Stand &s = makeStand(t, 30, 2);
+  bool made = false;
+  time.onTick = [&](double) {
+    if (!made && started(2) && t.current() &&
+        t.current()->name == QLatin1String("examinations section") &&
+        t.phase() == Phase::Holding) {
+      personPressesAButton();
+      Form4 &expenses = app::forms().Form4;
+      expenses.show();
+      expenses.window()->installEventFilter(new Refuse(expenses.window()));
+      made = true;
+    }
+  };
+  ASSERT_TRUE(s.run());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(complaints,
+            QStringList{"the window \"Expenses\" would not close; the program's windows are made "
+                        "afresh"});
+  ASSERT_EQ(atRoundStart.size(), 3u);
+  EXPECT_EQ(atRoundStart[2], atRoundStart[1]);
+  EXPECT_TRUE(lines.filter("could not be done").isEmpty()) << lines.join('\n').toStdString();
+}
+
 // ---- the stand and others ----------------------------------------------------------------------
 
 // Another program's window (here one of the test's own, which the tour does
