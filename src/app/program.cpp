@@ -15,8 +15,9 @@ namespace app {
 
 namespace {
 
-// With CLINOVA_SCREENSHOT set (the headless `make run`), the program saves the
-// whole screen once the patient window is up, then ends.
+// With CLINOVA_SCREENSHOT set, the program saves the whole screen once the
+// patient window is up, then ends: how the package check sees that the
+// installed program starts.
 void scheduleScreenshot(const QString &path) {
   auto *poll = new QTimer(qApp);
   poll->setInterval(200);

@@ -1,7 +1,7 @@
 // The patient window's menus, toolbar and section buttons reach their
 // commands; the address book and the help and about sounds.
-#include "../program_fixture.h"
-#include "../window_checks.h"
+#include "../support/program_fixture.h"
+#include "../support/window_checks.h"
 #include "app/forms.h"
 #include "platform/resources.h"
 #include "platform/shell.h"

@@ -2,8 +2,8 @@
 // (features window) and the tune (music section), against every way that folder can let it down:
 // each fault is one message naming the path and the reason, leaves nothing partial, writes nothing
 // outside the chosen folder, and the program goes on.
-#include "../file_helpers.h"
 #include "../patient/patient_fixture.h"
+#include "../support/file_helpers.h"
 #include "platform/audio_engine.h"
 #include "platform/resources.h"
 #include "platform/windows_dir.h"

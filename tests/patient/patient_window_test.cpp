@@ -1,4 +1,4 @@
-#include "../window_checks.h"
+#include "../support/window_checks.h"
 #include "app/record_navigation.h"
 #include "patient_fixture.h"
 #include "platform/resources.h"

@@ -1,4 +1,4 @@
-#include "../file_helpers.h"
+#include "../support/file_helpers.h"
 #include "platform/shell.h"
 #include "platform/windows_dir.h"
 

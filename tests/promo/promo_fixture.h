@@ -1,7 +1,7 @@
 #pragma once
 // The patient window open, a recording shell and a Windows folder of the
 // test's own.
-#include "../program_fixture.h"
+#include "../support/program_fixture.h"
 #include "platform/clock.h"
 #include "testing/doubles.h"
 

@@ -60,8 +60,18 @@ TEST(Resources, UnknownIdsGiveEmptyBytes) {
     EXPECT_TRUE(loadResData(id).isEmpty()) << id;
 }
 
-TEST(Resources, LoadingTwiceGivesTheSameBytes) {
-  EXPECT_EQ(loadResData(platform::ResClickSound), loadResData(platform::ResClickSound));
+// Every player and the browser load afresh each time they start: a second
+// load, after the others', must give the whole resource again.
+TEST(Resources, EachLoadGivesTheWholeResourceAgain) {
+  const int ids[] = {platform::ResTune, platform::ResFeatures, platform::ResStartSound,
+                     platform::ResAboutSound, platform::ResClickSound};
+  std::map<int, QByteArray> first;
+  for (int id : ids)
+    first[id] = loadResData(id);
+  for (int id : ids) {
+    ASSERT_FALSE(first[id].isEmpty()) << id;
+    EXPECT_EQ(loadResData(id), first[id]) << id;
+  }
 }
 
 // A minimal reader of a Standard MIDI file: the tempo map and the last tick of

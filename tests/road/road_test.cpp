@@ -1,8 +1,8 @@
 // The typical road, walked with real input events as the headless `make run`
 // and the self-running tour walk it, on the test clock: every step must
 // reach what it names, and leave every window in sight and reach.
-#include "../screen_shape.h"
 #include "../support/mouse_watch.h"
+#include "../support/screen_shape.h"
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"

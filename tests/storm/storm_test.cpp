@@ -3,7 +3,7 @@
 // CLINOVA_STORM_VERBOSE=1 prints every event.
 #include "storm.h"
 
-#include "../screen_shape.h"
+#include "../support/screen_shape.h"
 #include "../support/settle.h"
 
 #include "app/forms.h"

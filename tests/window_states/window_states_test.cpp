@@ -3,7 +3,7 @@
 // given, the frame restored or shrunk, every window opened, the icons. After
 // each step the window must be where the screen-size policy puts it, with its
 // inner area and controls showing, and the screen checks must hold.
-#include "../screen_shape.h"
+#include "../support/screen_shape.h"
 #include "../support/settle.h"
 #include "app/forms.h"
 #include "app/program_state.h"
