@@ -43,22 +43,18 @@ QString bad(const Given &g, const QString &wanted) {
   return QStringLiteral("%1 \"%2\" is not %3").arg(g.name, g.value, wanted);
 }
 
-} // namespace
-
-CommandLine readCommandLine(const QStringList &arguments, const QProcessEnvironment &environment) {
-  QCommandLineParser parser;
+// The operator's options, and Qt's own, which QApplication takes afterwards.
+void addOptions(QCommandLineParser &parser) {
   parser.setApplicationDescription(QStringLiteral(
       "ClinovaDemo playing itself for a stand: the typical road, round after round, told in a "
       "band along the bottom of the screen. A visitor takes over by moving the mouse or pressing "
       "a key; once the program has gone untouched for the resume time, the tour puts it back and "
       "goes on."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and end."));
-  parser.addOption(help);
-  parser.addOption(version);
+  parser.addOption(
+      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")});
+  parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                    QStringLiteral("Show the version and end.")});
   parser.addOption({QStringLiteral("pace"),
                     QStringLiteral("Play N times as fast as a person (default 1; "
                                    "CLINOVA_TOUR_PACE)."),
@@ -76,7 +72,6 @@ CommandLine readCommandLine(const QStringList &arguments, const QProcessEnvironm
                     QStringLiteral("Come back after SECONDS untouched, the last 10 counted down "
                                    "(default 120; 0: never come back)."),
                     QStringLiteral("SECONDS")});
-  // Qt's own options, which QApplication takes afterwards.
   for (const char *name :
        {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
         "qwindowicon", "platformpluginpath", "platformtheme", "plugin"}) {
@@ -87,7 +82,44 @@ CommandLine readCommandLine(const QStringList &arguments, const QProcessEnvironm
   QCommandLineOption reverse(QStringLiteral("reverse"), QString());
   reverse.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(reverse);
+}
 
+// Reads a number given as `g` into `into`; what is wrong with it, if anything.
+QString number(const Given &g, double &into, bool zero) {
+  if (g.name.isEmpty())
+    return {};
+  bool ok = false;
+  into = g.value.toDouble(&ok);
+  if (ok && std::isfinite(into) && (into > 0 || (zero && into == 0)))
+    return {};
+  return bad(g, zero ? QStringLiteral("a number of seconds, 0 or more")
+                     : QStringLiteral("a number above 0"));
+}
+
+QString count(const Given &g, int &into) {
+  if (g.name.isEmpty())
+    return {};
+  bool ok = false;
+  into = g.value.toInt(&ok);
+  return ok && into > 0 ? QString() : bad(g, QStringLiteral("a whole number above 0"));
+}
+
+// The picture folder, made if need be.
+QString folder(const Given &g, QString &into) {
+  if (g.value.isEmpty())
+    return {};
+  if (!QDir().mkpath(g.value) || !QFileInfo(g.value).isWritable())
+    return QStringLiteral("%1: the folder \"%2\" cannot be made or written in")
+        .arg(g.name, g.value);
+  into = g.value;
+  return {};
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList &arguments, const QProcessEnvironment &environment) {
+  QCommandLineParser parser;
+  addOptions(parser);
   if (!parser.parse(arguments)) {
     QString error = parser.errorText();
     if (error.endsWith(QLatin1Char('.')))
@@ -97,54 +129,31 @@ CommandLine readCommandLine(const QStringList &arguments, const QProcessEnvironm
   if (!parser.positionalArguments().isEmpty())
     return failed(QStringLiteral("unexpected \"%1\"").arg(parser.positionalArguments().first()));
   CommandLine c;
-  if (parser.isSet(help)) {
+  if (parser.isSet(QStringLiteral("help"))) {
     c.outcome = CommandLine::Outcome::Help;
     // Read before the application exists: the usage line names the program itself.
     const QString text = parser.helpText();
     c.message = QStringLiteral("Usage: clinova-tour [options]") + text.mid(text.indexOf('\n'));
     return c;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(QStringLiteral("version"))) {
     c.outcome = CommandLine::Outcome::Version;
     c.message = QStringLiteral("clinova-tour " CLINOVA_VERSION "\n");
     return c;
   }
-  if (const Given g =
-          given(parser, QStringLiteral("pace"), environment, QStringLiteral("CLINOVA_TOUR_PACE"));
-      !g.name.isEmpty()) {
-    bool ok = false;
-    c.pace = g.value.toDouble(&ok);
-    if (!ok || !(c.pace > 0) || !std::isfinite(c.pace))
-      return failed(bad(g, QStringLiteral("a number above 0")));
-  }
-  const auto count = [&](const QString &option, const QString &variable, int &into) -> QString {
-    const Given g = given(parser, option, environment, variable);
-    if (g.name.isEmpty())
-      return {};
-    bool ok = false;
-    into = g.value.toInt(&ok);
-    return ok && into > 0 ? QString() : bad(g, QStringLiteral("a whole number above 0"));
+  const auto read = [&](const char *option, const char *variable = nullptr) {
+    return given(parser, QString::fromLatin1(option), environment,
+                 variable ? QString::fromLatin1(variable) : QString());
   };
-  if (QString e = count(QStringLiteral("steps"), QStringLiteral("CLINOVA_TOUR_STEPS"), c.steps);
-      !e.isEmpty())
+  for (const QString &e :
+       {number(read("pace", "CLINOVA_TOUR_PACE"), c.pace, false),
+        count(read("steps", "CLINOVA_TOUR_STEPS"), c.steps), count(read("rounds"), c.rounds),
+        number(read("resume-after"), c.resumeAfter, true)})
+    if (!e.isEmpty())
+      return failed(e);
+  // Made only once everything else is right.
+  if (QString e = folder(read("shots", "CLINOVA_TOUR_SHOTS"), c.shots); !e.isEmpty())
     return failed(e);
-  if (QString e = count(QStringLiteral("rounds"), {}, c.rounds); !e.isEmpty())
-    return failed(e);
-  if (const Given g = given(parser, QStringLiteral("resume-after"), environment);
-      !g.name.isEmpty()) {
-    bool ok = false;
-    c.resumeAfter = g.value.toDouble(&ok);
-    if (!ok || !(c.resumeAfter >= 0) || !std::isfinite(c.resumeAfter))
-      return failed(bad(g, QStringLiteral("a number of seconds, 0 or more")));
-  }
-  if (const Given g =
-          given(parser, QStringLiteral("shots"), environment, QStringLiteral("CLINOVA_TOUR_SHOTS"));
-      !g.value.isEmpty()) {
-    if (!QDir().mkpath(g.value) || !QFileInfo(g.value).isWritable())
-      return failed(QStringLiteral("%1: the folder \"%2\" cannot be made or written in")
-                        .arg(g.name, g.value));
-    c.shots = g.value;
-  }
   return c;
 }
 
