@@ -123,6 +123,18 @@ bool Watch::movedByPerson(QObject *window, QPointF local, QPointF global, bool e
   return true;
 }
 
+void Watch::pointerReported(QObject *window, QEvent *e) {
+  const bool entered = e->type() == QEvent::Enter;
+  const auto *pointer = static_cast<QSinglePointEvent *>(e);
+  const QPointF local = pointer->position(), global = pointer->globalPosition();
+  const bool person = movedByPerson(window, local, global, entered);
+  if (entered)
+    windowsChanged_ = false;
+  seen(window, local, global);
+  if (person)
+    takeOver(QStringLiteral("the pointer was moved"));
+}
+
 bool Watch::eventFilter(QObject *watched, QEvent *e) {
   if (stopped_)
     return false;
@@ -169,29 +181,11 @@ bool Watch::eventFilter(QObject *watched, QEvent *e) {
       takeOver(QStringLiteral("a window was closed"));
     break;
   case QEvent::Enter:
-  case QEvent::MouseMove: {
+  case QEvent::MouseMove:
     // Each report reaches the window first, then the widget under the pointer.
-    if (!watched->isWindowType())
-      break;
-    const bool entered = e->type() == QEvent::Enter;
-    QPointF local, global;
-    if (entered) {
-      const auto *ee = static_cast<QEnterEvent *>(e);
-      local = ee->position();
-      global = ee->globalPosition();
-    } else {
-      const auto *me = static_cast<QMouseEvent *>(e);
-      local = me->position();
-      global = me->globalPosition();
-    }
-    const bool person = movedByPerson(watched, local, global, entered);
-    if (entered)
-      windowsChanged_ = false;
-    seen(watched, local, global);
-    if (person)
-      takeOver(QStringLiteral("the pointer was moved"));
+    if (watched->isWindowType())
+      pointerReported(watched, e);
     break;
-  }
   default:
     break;
   }

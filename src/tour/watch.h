@@ -39,6 +39,8 @@ private:
   // on the screen), as it moved or entered the window: whether a person moved it.
   bool movedByPerson(QObject *window, QPointF local, QPointF global, bool entered);
   void seen(QObject *window, QPointF local, QPointF global);
+  // The window system reports the pointer in `window` (an enter or a move).
+  void pointerReported(QObject *window, QEvent *e);
   Pointer &pointer_;
   bool stopped_ = false;
   QString reason_;
