@@ -8,8 +8,8 @@
 #include "platform/shell.h"
 #include "road/screen_checks.h"
 #include "testing/doubles.h"
-#include "tour/stepped_pace.h"
 #include "tour/road.h"
+#include "tour/stepped_pace.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>

@@ -294,8 +294,7 @@ TEST_F(StandTest, AWindowThatWillNotCloseIsToldAndTheWindowsAreMadeAfresh) {
   bool made = false;
   time.onTick = [&](double) {
     if (!made && started(2) && t.current() &&
-        t.current()->name == QLatin1String("examinations section") &&
-        t.phase() == Phase::Holding) {
+        t.current()->name == QLatin1String("examinations section") && t.phase() == Phase::Holding) {
       personPressesAButton();
       Form4 &expenses = app::forms().Form4;
       expenses.show();
