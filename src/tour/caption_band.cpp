@@ -45,7 +45,8 @@ protected:
     shade.setColorAt(1, ui::kDarkRed);
     p.fillRect(rect(), shade);
     p.fillRect(QRect(0, 0, width(), 2), ui::kLightText);
-    const int margin = height() / 2;
+    // Narrow bands keep narrow margins.
+    const int margin = std::min(height() / 2, std::max(6, width() / 40));
     QFont hintFont = ui::toQFont(ui::sansBold());
     hintFont.setBold(false);
     hintFont.setPixelSize(std::max(10, height() / 4));
@@ -55,17 +56,29 @@ protected:
     font.setPixelSize(std::max(12, height() * 2 / 5));
     const QRect whole = rect().adjusted(margin, 2, -margin, 0);
     // The caption comes first: on a narrow band (the splash's, on Wayland)
-    // the hint gives way, and the caption's letters shrink before it is cut.
+    // the hint gives way, and the caption's letters shrink, then take two
+    // lines, before it is cut.
     const bool withHint =
         hinted &&
         QFontMetrics(font).horizontalAdvance(caption) + margin + hintWidth <= whole.width();
     const QRect text = withHint ? whole.adjusted(0, 0, -(hintWidth + margin), 0) : whole;
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(caption) > text.width())
-      font.setPixelSize(font.pixelSize() - 1);
+    int flags = Qt::AlignVCenter | Qt::AlignLeft;
+    for (; font.pixelSize() > 9; font.setPixelSize(font.pixelSize() - 1)) {
+      const QFontMetrics fm(font);
+      if (fm.horizontalAdvance(caption) <= text.width())
+        break;
+      if (font.pixelSize() <= height() / 4 &&
+          fm.boundingRect(text, Qt::TextWordWrap, caption).height() <= text.height()) {
+        flags |= Qt::TextWordWrap;
+        break;
+      }
+    }
     p.setPen(ui::kLightText);
     p.setFont(font);
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(font).elidedText(caption, Qt::ElideRight, text.width()));
+    if (flags & Qt::TextWordWrap)
+      p.drawText(text, flags, caption);
+    else
+      p.drawText(text, flags, QFontMetrics(font).elidedText(caption, Qt::ElideRight, text.width()));
     if (withHint) {
       p.setFont(hintFont);
       p.drawText(whole, Qt::AlignVCenter | Qt::AlignRight, hint);
