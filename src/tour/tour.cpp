@@ -91,6 +91,8 @@ Tour::~Tour() {
 }
 
 void Tour::resume() {
+  // The program is put back past its opening, whenever the visitor came.
+  opened_ = true;
   pointer_->resync();
   watch_.resume();
 }
