@@ -17,13 +17,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
-int main(int argc, char **argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
-  // Read before anything starts: a mistyped option starts nothing.
-  const tour::CommandLine line = tour::readCommandLine(arguments);
+namespace {
+
+// Reads the command line before anything starts: a mistyped option starts
+// nothing. The status to end with at once, if the line asks no tour.
+std::optional<int> answered(const tour::CommandLine &line) {
   switch (line.outcome) {
   case tour::CommandLine::Outcome::Help:
   case tour::CommandLine::Outcome::Version:
@@ -35,18 +35,34 @@ int main(int argc, char **argv) {
   case tour::CommandLine::Outcome::Run:
     break;
   }
+  return std::nullopt;
+}
 
-  app::prepareDisplay();
-  // The tour types nothing, so it asks a Wayland compositor for no text
-  // input. Qt 6.4 would otherwise reach for the seat's text input as the
-  // tour clicks in a text box: where the compositor has no seat (a stand
-  // with no keyboard or mouse) there is none and the program crashes;
-  // where it has one, the compositor raises its on-screen keyboard over the
-  // window for a while. Naming Qt's own compose input, as X11 has it when
-  // no input method is set, binds no text input protocol. An input method
-  // the desktop names is kept.
+// The tour types nothing, so it asks a Wayland compositor for no text
+// input. Qt 6.4 would otherwise reach for the seat's text input as the
+// tour clicks in a text box: where the compositor has no seat (a stand
+// with no keyboard or mouse) there is none and the program crashes;
+// where it has one, the compositor raises its on-screen keyboard over the
+// window for a while. Naming Qt's own compose input, as X11 has it when
+// no input method is set, binds no text input protocol. An input method
+// the desktop names is kept.
+void askForNoTextInput() {
   if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
     qputenv("QT_IM_MODULE", "compose");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  const tour::CommandLine line = tour::readCommandLine(arguments);
+  if (const std::optional<int> status = answered(line))
+    return *status;
+
+  app::prepareDisplay();
+  askForNoTextInput();
   QApplication application(argc, argv);
   // Taken under the program's own process name, which the lock records:
   // Qt takes a lock for stale when its process has another name.
