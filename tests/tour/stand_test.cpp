@@ -341,14 +341,14 @@ TEST_F(StandTest, AnotherWindowOpeningAndClosingIsNotAVisitor) {
   EXPECT_TRUE(lines.filter("could not be done").isEmpty()) << lines.join('\n').toStdString();
 }
 
-// A visitor who comes as the program opens: the tour comes back to a round
-// from the patient window, not to an opening that is over.
-TEST_F(StandTest, AVisitorDuringTheSplashIsFollowedByAWholeRound) {
+// A visitor who comes as the splash hands over: the tour comes back to a
+// round from the patient window, not to an opening that is over.
+TEST_F(StandTest, AVisitorAsTheProgramOpensIsFollowedByAWholeRound) {
   tour::Tour &t = start("xcb", 0.05);
   tour::Stand &s = makeStand(t, 30, 1);
   bool came = false;
   time.onTick = [&](double) {
-    if (!came && t.current() && t.current()->name == QLatin1String("splash") &&
+    if (!came && t.current() && t.current()->name == QLatin1String("patient window") &&
         app::forms().Form3.isLoaded()) {
       QTest::keyClick(app::forms().Form3.window(), Qt::Key_Shift);
       came = true;
@@ -356,9 +356,10 @@ TEST_F(StandTest, AVisitorDuringTheSplashIsFollowedByAWholeRound) {
   };
   ASSERT_TRUE(s.run());
   ASSERT_TRUE(came);
-  EXPECT_EQ(stepsWalked, roadSteps());
+  // The splash, then a whole round with no opening step again.
+  EXPECT_EQ(stepsWalked, 1 + roadSteps());
   EXPECT_TRUE(lines.filter("could not be done").isEmpty()) << lines.join('\n').toStdString();
-  EXPECT_TRUE(lines.filter("a visitor took over during \"splash\"").size() == 1)
+  EXPECT_TRUE(lines.filter("a visitor took over during \"patient window\"").size() == 1)
       << lines.join('\n').toStdString();
 }
 
