@@ -28,6 +28,9 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   scroller->resize(w->size());
   QMdiSubWindow *sub = mdiParent()->host(*this, scroller);
   sub->setWindowTitle(props.caption);
+  // Its name for a screen reader while its title is blank (maximized in the
+  // frame, the title is the frame's).
+  sub->setAccessibleName(props.caption);
   sub->setWindowIcon(artIcon(props.icon));
   // A click still activates the window, but Tab goes round its controls only,
   // not through the window's own frame.
