@@ -13,15 +13,15 @@ QMdiSubWindow *MdiChildForm::subWindow() const { return qobject_cast<QMdiSubWind
 
 void MdiChildForm::createWindow(const WindowProps &props) {
   SurfaceWidget *w = makeClient(props, nullptr);
-  QMdiSubWindow *sub = mdiParent()->host(*this, w);
+  MdiForm *frame = mdiParent();
+  QMdiSubWindow *sub = frame->host(*this, w);
   sub->setWindowTitle(props.caption);
   sub->setWindowIcon(artIcon(props.icon));
   // A click still activates the window, but Tab goes round its controls only,
   // not through the window's own frame.
   sub->setFocusPolicy(Qt::ClickFocus);
   sub->resize(sub->sizeHint().expandedTo(w->size()));
-  window_ = sub;
-  client_ = w;
+  setWindow(sub, w, frame);
 }
 
 } // namespace ui

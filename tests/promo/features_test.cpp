@@ -3,7 +3,7 @@
 
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
-#include "ui/end_program.h"
+#include "testing/end_requests.h"
 #include "ui/web_browser.h"
 
 #include <QDir>
