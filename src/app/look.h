@@ -1,5 +1,7 @@
 #pragma once
 
+class QPalette;
+
 namespace app {
 
 // Settings the windowing system reads as the application starts: call before
@@ -7,7 +9,17 @@ namespace app {
 void prepareDisplay();
 
 // What every run of the program's windows starts with: the desktop entry it
-// belongs to, the style, the font stand-ins and the screen-reader bridge.
+// belongs to, the style, the palette, the font stand-ins and the screen-reader
+// bridge.
 void installLook();
+
+// The light palette the windows were drawn against: every fixed text colour
+// of the designs was chosen to stand on its button face, window and box
+// colours.
+QPalette designPalette();
+
+// Gives the program that palette whatever the desktop's, now and whenever the
+// desktop's palette changes. Installed once; later calls only apply it again.
+void keepDesignPalette();
 
 } // namespace app

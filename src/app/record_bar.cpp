@@ -32,6 +32,18 @@ void RecordBar::designRecordBar(ui::Form &f, ui::Container *bar) {
   f.label(LabelAge, bar, {9780, 80, 1950, 255}, age);
 }
 
+void RecordBar::bindRecordBar() {
+  CommandMoveFirst->onClick = [this] { CommandMoveFirst_Click(); };
+  CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
+  CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
+  CommandMoveLast->onClick = [this] { CommandMoveLast_Click(); };
+}
+
+void RecordBar::CommandMoveFirst_Click() { app::records().first(); }
+void RecordBar::CommandMoveLast_Click() { app::records().last(); }
+void RecordBar::CommandMoveNext_Click() { app::records().next(); }
+void RecordBar::CommandMovePrevious_Click() { app::records().previous(); }
+
 void RecordBar::setNavigationVisible(bool visible) {
   LabelAge->setVisible(visible);
   LabelRecords->setVisible(visible);

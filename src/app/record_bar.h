@@ -20,6 +20,13 @@ struct RecordBar {
 
   // Creates the seven controls inside `bar`.
   void designRecordBar(ui::Form &form, ui::Container *bar);
+  // Each button moves through the records; the frame and the patient
+  // window bind theirs by this one function.
+  void bindRecordBar();
+  void CommandMoveFirst_Click();
+  void CommandMoveLast_Click();
+  void CommandMoveNext_Click();
+  void CommandMovePrevious_Click();
   // Shows or hides the buttons and the two record labels (not LabelProgram).
   void setNavigationVisible(bool visible);
 };

@@ -1,7 +1,7 @@
 #include "patient/patient_window.h"
 
 #include "app/forms.h"
-#include "app/program_state.h"
+#include "app/patient_placement.h"
 #include "app/record_navigation.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
@@ -31,10 +31,7 @@ std::vector<ui::Frame *> Form1::sectionFrames() const {
 }
 
 void Form1::bind() {
-  CommandMoveFirst->onClick = [this] { CommandMoveFirst_Click(); };
-  CommandMovePrevious->onClick = [this] { CommandMovePrevious_Click(); };
-  CommandMoveNext->onClick = [this] { CommandMoveNext_Click(); };
-  CommandMoveLast->onClick = [this] { CommandMoveLast_Click(); };
+  bindRecordBar();
   CmdPatients->onClick = [this] { CmdPatients_Click(); };
   CmdPatientPicture->onClick = [this] { CmdPatientPicture_Click(); };
   CmdTeethChart->onClick = [this] { CmdTeethChart_Click(); };
@@ -62,6 +59,8 @@ void Form1::bind() {
 void Form1::forgetControls() { stage.forget(); }
 
 void Form1::Form_Load() {
+  // Its state and size in the frame, as the frame's size and the screen give them.
+  app::patientPlacement().open(*this);
   LastGradientTime = platform::clock().secondsSinceMidnight();
   app::records().restart();
   SectionHeight = 6500;
@@ -98,14 +97,15 @@ void Form1::PPlaceNameLines() {
 
 void Form1::Form_Resize() {
   MDIForm1 &frameBar = app::forms().MDIForm1;
-  if (frameBar.patientAtDesignSize()) {
+  const app::PatientPlacement &placement = app::patientPlacement();
+  if (placement.atDesignSize()) {
     PictureButtom->setVisible(true);
     frameBar.setNavigationVisible(false);
     if (windowState() == ui::vbMaximized) {
       setWindowState(ui::vbNormal);
     } else if (windowState() != ui::vbMinimized) {
-      setWidth(app::FrameWidth);
-      setHeight(app::FrameHeight);
+      setWidth(placement.frameWidth());
+      setHeight(placement.frameHeight());
       setWindowState(ui::vbNormal);
     }
   } else {
@@ -129,13 +129,9 @@ void Form1::Form_Activate() {
   ui::PaintBarGradient(PictureButtonsBack(14), 65, 0.03);
   app::forms().Form3.unload();
   // Centred in the frame, its title bar in view where the frame is smaller.
-  if (const MDIForm1 &frame = app::forms().MDIForm1; frame.patientAtDesignSize()) {
-    const QPointF at = frame.patientPlace();
+  if (const MDIForm1 &frame = app::forms().MDIForm1; app::patientPlacement().atDesignSize()) {
+    const QPointF at = app::PatientPlacement::place(
+        QSizeF(scaleWidth(), scaleHeight()), QSizeF(frame.scaleWidth(), frame.scaleHeight()));
     move(at.x(), at.y());
   }
 }
-
-void Form1::CommandMoveFirst_Click() { app::records().first(); }
-void Form1::CommandMoveLast_Click() { app::records().last(); }
-void Form1::CommandMoveNext_Click() { app::records().next(); }
-void Form1::CommandMovePrevious_Click() { app::records().previous(); }

@@ -132,10 +132,6 @@ public:
   void Form_Unload(int &cancel) override;
   void PPlaceNameLines();
   void PFillTextsData();
-  void CommandMoveFirst_Click();
-  void CommandMoveLast_Click();
-  void CommandMoveNext_Click();
-  void CommandMovePrevious_Click();
 
   // Section switching and the additional-information section.
   void CmdPatients_Click();

@@ -3,6 +3,7 @@
 #include "ui/containers.h"
 
 #include "ui/control_parts.h"
+#include "ui/device_pixels.h"
 #include "ui/form.h"
 #include "ui/surface.h"
 
@@ -210,14 +211,16 @@ void paintFrameBorder(QGroupBox *g) {
   const QFontMetrics fm(g->font());
   const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
   // Etched: a dark line from the top left to one pixel short of the bottom
-  // right, and a light one a pixel below and to the right of it. (A pen's
-  // rectangle covers width + 1 pixels.)
-  const QRect outline(0, lineY, g->width() - 2, g->height() - 2 - lineY);
+  // right, and a light one a pixel below and to the right of it, in whole
+  // device pixels of one width.
   const QPalette &pal = g->palette();
-  p.setPen(pal.color(QPalette::Light));
-  p.drawRect(outline.translated(1, 1));
-  p.setPen(pal.color(QPalette::Dark));
-  p.drawRect(outline);
+  {
+    const DevicePixels device(p);
+    const QRect outer = device.rect(QRectF(0, lineY, g->width(), g->height() - lineY));
+    const int t = device.width();
+    device.frame(outer.adjusted(t, t, 0, 0), t, pal.color(QPalette::Light));
+    device.frame(outer.adjusted(0, 0, -t, -t), t, pal.color(QPalette::Dark));
+  }
   if (caption.isEmpty())
     return;
   constexpr int kIndent = 6, kPad = 2;

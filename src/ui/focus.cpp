@@ -1,6 +1,7 @@
 #include "ui/focus.h"
 
 #include "ui/color.h"
+#include "ui/device_pixels.h"
 #include "ui/form.h"
 #include "ui/surface.h"
 
@@ -248,13 +249,10 @@ protected:
     QCoreApplication::sendEvent(canvas_, e);
     painting_ = false;
     QPainter p(canvas_);
-    const QRect mark = markRect();
-    p.setPen(QPen(kLightText, 1));
-    p.drawRect(mark);
-    QPen dots(QColor(Qt::black), 1, Qt::CustomDashLine);
-    dots.setDashPattern({1, 1});
-    p.setPen(dots);
-    p.drawRect(mark);
+    // In whole device pixels, so the dots stay dots at every scale.
+    const DevicePixels device(p);
+    device.dottedFrame(device.rect(QRectF(markRect()).adjusted(0, 0, 1, 1)), device.width(),
+                       kLightText, Qt::black);
     return true;
   }
 

@@ -3,6 +3,7 @@
 #include "ui/windowless_controls.h"
 
 #include "ui/art_catalog.h"
+#include "ui/device_pixels.h"
 #include "ui/focus.h"
 #include "ui/form.h"
 #include "ui/timer_pace.h"
@@ -151,6 +152,20 @@ void Label::applyProps(const Props &p) {
   }
 }
 
+QRectF Label::shownLines(const QRect &r) const {
+  // A line whose part inside the label holds none of its letters' height
+  // (no more than the blank above its capitals, and the half pixel the
+  // smoothing spreads) is left out whole, not shown as a row of specks: the
+  // letters come out a fraction of a pixel higher or lower at each scale.
+  const QFontMetricsF fm(font_);
+  const double spacing = fm.lineSpacing();
+  if (spacing <= 0)
+    return r;
+  const double blank = fm.ascent() - fm.capHeight() + 0.5;
+  const double lines = std::max(1.0, std::ceil((r.height() - blank) / spacing));
+  return QRectF(r.x(), r.y(), r.width(), std::min<double>(r.height(), lines * spacing));
+}
+
 void Label::paint(QPainter &p) const {
   const QRect r = pixelRect();
   // A label with no colour of its own shows its container's face.
@@ -159,8 +174,8 @@ void Label::paint(QPainter &p) const {
   else if (opaque_ && container_ && container_->surface())
     p.fillRect(r, container_->surface()->palette().color(container_->surface()->backgroundRole()));
   if (border_) {
-    p.setPen(Qt::darkGray);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const DevicePixels device(p);
+    device.frame(device.rect(r), device.width(), QColor(Qt::darkGray));
   }
   p.setFont(font_);
   p.setPen(fore_);
@@ -171,7 +186,7 @@ void Label::paint(QPainter &p) const {
   if (wordWrap_)
     flags |= Qt::TextWordWrap;
   p.save();
-  p.setClipRect(r);
+  p.setClipRect(shownLines(r));
   p.drawText(r, flags, caption_);
   p.restore();
 }
@@ -243,6 +258,28 @@ QRect Line::paintArea() const {
 void Line::paint(QPainter &p) const {
   // A wider line covers that many pixel rows (or columns) from its start.
   const double centre = width_ / 2.0;
+  const double ax = std::floor(toPixels(x1_)), ay = std::floor(toPixels(y1_));
+  const double bx = std::floor(toPixels(x2_)), by = std::floor(toPixels(y2_));
+  if (ax == bx || ay == by) {
+    // Across and down, the pixels the pen would cover (a one-pixel pen's
+    // square ends take in the last pixel, a wider pen's flat ends start half
+    // its width along), snapped to device pixels with one width throughout.
+    const bool across = ay == by;
+    const double from = std::min(across ? ax : ay, across ? bx : by);
+    const double to = std::max(across ? ax : ay, across ? bx : by);
+    const double start = width_ == 1 ? from : from + centre;
+    const double end = width_ == 1 ? to + 1 : to + centre;
+    if (end <= start)
+      return;
+    const DevicePixels device(p);
+    const QRect run = across ? device.rect(QRectF(start, ay, end - start, 1))
+                             : device.rect(QRectF(ax, start, 1, end - start));
+    const int thickness = device.width(width_);
+    device.fill(across ? QRect(run.left(), run.top(), run.width(), thickness)
+                       : QRect(run.left(), run.top(), thickness, run.height()),
+                color_);
+    return;
+  }
   p.setPen(width_ == 1 ? QPen(color_, 1) : QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(std::floor(toPixels(x1_)) + centre, std::floor(toPixels(y1_)) + centre),
              QPointF(std::floor(toPixels(x2_)) + centre, std::floor(toPixels(y2_)) + centre));
@@ -269,7 +306,14 @@ void Shape::move(double l, double t, double w, double h) {
   // redraws those rows, not all it still covers (nor its sides, whose tall
   // thin strips Qt would hand to its thread pool).
   const auto fill = [](const QRect &r) { return QRegion(r.adjusted(0, 0, -1, -1)); };
-  const auto border = [](const QRect &r) { return QRegion(r) - r.adjusted(1, 1, -1, -1); };
+  // The border is one logical pixel wide; snapped to device pixels at a
+  // fractional scale, it may reach into the next one.
+  const double ratio =
+      container_ && container_->surface() ? container_->surface()->devicePixelRatioF() : 1.0;
+  const int inset = ratio == std::floor(ratio) ? 1 : 2;
+  const auto border = [inset](const QRect &r) {
+    return QRegion(r) - r.adjusted(inset, inset, -inset, -inset);
+  };
   repaintArea(fill(before).xored(fill(after)) + border(before).xored(border(after)));
 }
 
@@ -323,11 +367,14 @@ void Shape::paint(QPainter &p) const {
     if (fill_ != Fill::Transparent)
       fillInBands(p, inner, brush);
     if (borderVisible_) {
+      const DevicePixels device(p);
+      const QRect outer = device.rect(r);
+      const int t = device.width();
       const QBrush pen(border_);
-      fillInBands(p, {r.left(), r.top(), r.width(), 1}, pen);
-      fillInBands(p, {r.left(), r.bottom(), r.width(), 1}, pen);
-      fillInBands(p, {r.left(), r.top(), 1, r.height()}, pen);
-      fillInBands(p, {r.right(), r.top(), 1, r.height()}, pen);
+      fillInBands(p, {outer.left(), outer.top(), outer.width(), t}, pen);
+      fillInBands(p, {outer.left(), outer.bottom() - t + 1, outer.width(), t}, pen);
+      fillInBands(p, {outer.left(), outer.top(), t, outer.height()}, pen);
+      fillInBands(p, {outer.right() - t + 1, outer.top(), t, outer.height()}, pen);
     }
   }
   p.restore();

@@ -58,6 +58,9 @@ private:
   // A link is drawn by its container like any label; an unpainted widget
   // over it takes the focus and the keys (the mouse passes through).
   void placeLinkKeys();
+  // The part of `r` the caption's text may show in: its lines whose letters
+  // reach inside.
+  QRectF shownLines(const QRect &r) const;
   QPointer<QWidget> linkKeys_;
   QString caption_;
   QFont font_;

@@ -1,4 +1,3 @@
-#include "app/program_state.h"
 #include "app/record_navigation.h"
 #include "lists_fixture.h"
 

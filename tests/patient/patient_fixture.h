@@ -2,7 +2,6 @@
 // Fresh windows for every test, on a screen of a chosen width.
 #include "../support/fresh_windows.h"
 #include "app/forms.h"
-#include "app/program_state.h"
 #include "platform/screen.h"
 #include "testing/doubles.h"
 

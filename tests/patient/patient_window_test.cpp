@@ -1,4 +1,5 @@
 #include "../support/window_checks.h"
+#include "app/patient_placement.h"
 #include "app/record_navigation.h"
 #include "patient_fixture.h"
 #include "platform/resources.h"
@@ -157,8 +158,8 @@ TEST_F(PatientWindowTest, WideScreenKeepsTheFrameSizeInTheNormalState) {
   EXPECT_FALSE(frame().CommandMoveNext->visible());
   EXPECT_FALSE(frame().LabelAge->visible());
   EXPECT_TRUE(frame().LabelProgram->visible());
-  EXPECT_NEAR(f.width(), app::FrameWidth, 15);
-  EXPECT_NEAR(f.height(), app::FrameHeight, 15);
+  EXPECT_NEAR(f.width(), app::patientPlacement().frameWidth(), 15);
+  EXPECT_NEAR(f.height(), app::patientPlacement().frameHeight(), 15);
   // It opens at its design client area, its bottom bar clear of the sections.
   EXPECT_EQ(f.scaleWidth(), 11880);
   EXPECT_EQ(f.scaleHeight(), 8190);
@@ -180,8 +181,8 @@ TEST_F(PatientWindowTest, WideScreenKeepsTheFrameSizeInTheNormalState) {
   EXPECT_EQ(f.scaleHeight(), 8190);
   EXPECT_EQ(f.window()->pos(), at);
   f.resize(6000, 4000);
-  EXPECT_NEAR(f.width(), app::FrameWidth, 15);
-  EXPECT_NEAR(f.height(), app::FrameHeight, 15);
+  EXPECT_NEAR(f.width(), app::patientPlacement().frameWidth(), 15);
+  EXPECT_NEAR(f.height(), app::patientPlacement().frameHeight(), 15);
   f.setWindowState(ui::vbMinimized);
   EXPECT_EQ(f.windowState(), ui::vbMinimized);
 }

@@ -2,7 +2,6 @@
 // their list rows, commands and layout.
 #include "../support/fresh_windows.h"
 #include "app/forms.h"
-#include "app/program_state.h"
 #include "app/record_navigation.h"
 #include "platform/screen.h"
 #include "testing/doubles.h"

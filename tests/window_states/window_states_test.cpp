@@ -6,7 +6,7 @@
 #include "../support/screen_shape.h"
 #include "../support/settle.h"
 #include "app/forms.h"
-#include "app/program_state.h"
+#include "app/patient_placement.h"
 #include "road/screen_checks.h"
 #include "ui/placement.h"
 
@@ -165,7 +165,7 @@ protected:
     settle();
   }
 
-  static bool wide() { return frame().patientAtDesignSize(); }
+  static bool wide() { return app::patientPlacement().atDesignSize(); }
 
   // Where the window must be after being asked for `asked`.
   void expectSettled(int asked, const std::string &where) {
@@ -174,12 +174,17 @@ protected:
     const QWidget *client = form1().client();
     const QRect view = sub()->mdiArea()->viewport()->rect();
     if (expected == Normal && wide()) {
-      // Its design size, centred in the frame, whole.
+      // Its design size, centred in the frame, whole; in a shorter frame at
+      // its top, the rest a scroll away.
       EXPECT_EQ(client->size(), QSize(ui::px(11880), ui::px(8190))) << where;
-      EXPECT_NEAR(form1().left(), (frame().scaleWidth() - form1().scaleWidth()) / 2, 15) << where;
-      EXPECT_NEAR(form1().top(), (frame().scaleHeight() - 500 - form1().scaleHeight()) / 2, 15)
-          << where;
-      EXPECT_TRUE(view.contains(sub()->geometry())) << where;
+      const QPointF at =
+          app::PatientPlacement::place({form1().scaleWidth(), form1().scaleHeight()},
+                                       {frame().scaleWidth(), frame().scaleHeight()});
+      EXPECT_NEAR(form1().left(), at.x(), 15) << where;
+      EXPECT_NEAR(form1().top(), at.y(), 15) << where;
+      if (sub()->height() <= view.height()) {
+        EXPECT_TRUE(view.contains(sub()->geometry())) << where;
+      }
       // Its bottom bar's gradient runs its whole width.
       const ui::PictureBox &bar = *form1().PictureButtom;
       ASSERT_FALSE(bar.image().isNull()) << where;
@@ -203,7 +208,8 @@ const int kSequence[] = {Normal,    Minimized, Maximized, Normal,    Maximized, 
                          Minimized, Minimized, Maximized, Minimized, Normal,    Normal};
 
 TEST_F(WindowStates, EverySequenceEndsWhereThePolicyPutsIt) {
-  const bool expectWide = screenShape() == QStringLiteral("wide");
+  // Every shape but the narrow one is wider than 800 pixels, short or not.
+  const bool expectWide = screenShape() != QStringLiteral("narrow");
   if (!screenShape().isEmpty()) {
     ASSERT_EQ(wide(), expectWide) << "the " << screenShape().toStdString() << " screen";
   }

@@ -1,6 +1,7 @@
 #include "road/screen_checks.h"
 
 #include "app/forms.h"
+#include "app/patient_placement.h"
 #include "ui/placement.h"
 
 #include <QMdiArea>
@@ -111,7 +112,7 @@ bool showing(const QWidget *w) {
 void checkPatient(QStringList &out) {
   const Form1 &f = app::forms().Form1;
   if (!f.isLoaded() || !f.window()->isVisible() || f.windowState() != ui::vbNormal ||
-      !app::forms().MDIForm1.patientAtDesignSize())
+      !app::patientPlacement().atDesignSize())
     return;
   const QSize design(ui::px(11880), ui::px(8190));
   if (f.client()->size() != design)
