@@ -13,7 +13,7 @@
 #include "bench_env.h"
 #include "platform/shell.h"
 #include "testing/doubles.h"
-#include "testing/stepped_pace.h"
+#include "tour/stepped_pace.h"
 #include "tour/tour.h"
 #include "ui/msgbox.h"
 
@@ -41,10 +41,10 @@ void TourRounds(benchmark::State &state) {
   bench::settle();
   app::forms().Form3.show();
 
-  road::SteppedPace time;
-  road::Timing timing;
+  tour::SteppedPace time;
+  tour::Timing timing;
   timing.scale = 0.02;
-  road::Tour tour(time, {QStringLiteral("offscreen"), timing});
+  tour::Tour tour(time, {QStringLiteral("offscreen"), timing});
   tour.report = [&](const QString &line) {
     ++failures;
     std::fprintf(stderr, "%s\n", qPrintable(line));

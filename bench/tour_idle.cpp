@@ -23,11 +23,11 @@ int main(int argc, char **argv) {
   f.Form1.PHolidaysandNonAvailableDates_Click();
   f.Form1.PAbout_Click();
 
-  road::LivePace time;
-  road::Tour tour(time, {});
+  tour::LivePace time;
+  tour::Tour tour(time, {});
   QWidget *window = f.Form38.window();
   tour.pointer().place(window, window->mapToGlobal(window->rect().center()));
-  for (const road::Step &step : tour.steps())
+  for (const tour::Step &step : tour.steps())
     if (step.name == QLatin1String("promotion window"))
       tour.band().show(step.caption);
   bench::measureIdle("tour holding a step");

@@ -27,7 +27,7 @@ set(share ${PREFIX}/share)
 foreach(path bin/clinova bin/clinova-tour share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/clinova.1.gz share/man/man1/clinova-tour.1.gz share/doc/clinova/copyright
-    share/doc/clinova/changelog.gz)
+    share/doc/clinova/changelog.gz lib/systemd/user/clinova-tour.service)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

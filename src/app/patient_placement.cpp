@@ -31,10 +31,6 @@ bool PatientPlacement::atDesignSize() const {
   return platform::screen().widthTwips() > kSmallScreenWidth;
 }
 
-int PatientPlacement::openingState() const {
-  return atDesignSize() ? ui::vbNormal : ui::vbMaximized;
-}
-
 void PatientPlacement::open(Form1 &patient) {
   // Just hosted, the window has its design inner area.
   measureFrame(QSizeF(patient.scaleWidth(), patient.scaleHeight()), patient.window()->style());

@@ -1,7 +1,7 @@
 #pragma once
 // Where the patient window goes in the frame, and in what state: one owner,
-// asked by the frame as it loads and as its client area changes size, and by
-// the patient window as it loads, resizes and is activated.
+// asked by the frame as its client area changes size, and by the patient
+// window as it opens, resizes and is activated.
 #include <QPointF>
 #include <QSizeF>
 
@@ -23,9 +23,6 @@ public:
   // as a normal window of the frame's size, however short it is (the frame's
   // client area scrolls to the rest); a narrower one maximized in the frame.
   bool atDesignSize() const;
-  // The state the window opens in: normal (0) on the wide path, else
-  // maximized (2).
-  int openingState() const;
 
   // Takes the frame's size from the patient window, just hosted, and gives
   // the window its opening state, size and caption.

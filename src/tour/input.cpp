@@ -26,7 +26,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type type, int key,
                                     ushort count);
 QT_END_NAMESPACE
 
-namespace road {
+namespace tour {
 
 namespace {
 
@@ -126,4 +126,4 @@ void sendKey(Qt::Key k, Qt::KeyboardModifiers mods) {
     }
 }
 
-} // namespace road
+} // namespace tour

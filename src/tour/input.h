@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace road {
+namespace tour {
 
 // Presses and releases the left button at `pos` of `w` (twice for a
 // double-click). The pointer goes there first, as it does before a person clicks.
@@ -19,4 +19,4 @@ void sendClick(QWidget *w, QPoint pos, bool twice = false);
 // keyboard's input goes: the open menu, else the focused widget.
 void sendKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
-} // namespace road
+} // namespace tour

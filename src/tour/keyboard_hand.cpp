@@ -2,6 +2,7 @@
 // widget a person's keys reach (the open menu, else the focused control), so
 // the program has to have put the focus where the next key is wanted.
 #include "app/forms.h"
+#include "tour/hand_helpers.h"
 #include "tour/input.h"
 #include "tour/road.h"
 
@@ -12,7 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-namespace road {
+namespace tour {
 
 namespace {
 
@@ -59,16 +60,6 @@ QString tabTo(Pace &pace, const ui::Form &f, QWidget *w, const QString &what) {
   return QStringLiteral("Tab does not reach %1").arg(what);
 }
 
-// Waits until `menu` shows, after a key that should have opened it.
-QString opened(Pace &pace, QMenu *menu, const QString &sofar) {
-  if (!menu)
-    return QStringLiteral("the menu item \"%1\" opens no menu").arg(sofar);
-  if (!pace.waitUntil([menu = QPointer<QMenu>(menu)] { return menu && menu->isVisible(); }, 2))
-    return pace.interrupted() ? interruptedError()
-                              : QStringLiteral("the menu \"%1\" did not open").arg(sofar);
-  return {};
-}
-
 // Moves with `key` until `current()` is `wanted`, at most `limit` times.
 QString moveTo(Pace &pace, Qt::Key key, int limit, const std::function<QAction *()> &current,
                const QAction *wanted, const QString &sofar) {
@@ -79,13 +70,6 @@ QString moveTo(Pace &pace, Qt::Key key, int limit, const std::function<QAction *
       return e;
   }
   return QStringLiteral("the arrows do not reach the menu item \"%1\"").arg(sofar);
-}
-
-QAction *item(const QList<QAction *> &actions, const QString &text) {
-  for (QAction *a : actions)
-    if (a->text() == text && !a->isSeparator())
-      return a;
-  return nullptr;
 }
 
 class KeyboardHand : public Hand {
@@ -115,10 +99,7 @@ public:
     if (!box)
       return what + QStringLiteral(" is not there");
     QListWidget *w = box->list();
-    int row = -1;
-    for (int i = 0; i < w->count() && row < 0; ++i)
-      if (w->item(i)->text().trimmed() == text)
-        row = i;
+    const int row = rowOf(w, text);
     if (row < 0)
       return QStringLiteral("%1 has no row \"%2\"").arg(what, text);
     if (QString e = tabTo(pace, box->form(), w, what); !e.isEmpty())
@@ -161,7 +142,7 @@ public:
     QMenu *menu = title->menu();
     for (int level = 1; level < levels.size(); ++level) {
       const QString sofar = levels.mid(0, level + 1).join(QStringLiteral(" > "));
-      if (QString e = opened(pace, menu, levels.mid(0, level).join(QStringLiteral(" > ")));
+      if (QString e = waitForMenu(pace, menu, levels.mid(0, level).join(QStringLiteral(" > ")));
           !e.isEmpty())
         return e;
       QAction *a = item(menu->actions(), levels[level]);
@@ -187,7 +168,7 @@ public:
   // which the window manager answers by closing the active window: here the
   // hand does as the window manager does, once the window is the active one.
   QString close(Pace &pace, ui::Form &f) override {
-    if (!f.isLoaded() || !f.window() || !f.window()->isVisible())
+    if (!shown(f))
       return {};
     QWidget *focus = QApplication::focusWidget();
     if (f.mdiParent()) {
@@ -218,4 +199,4 @@ Hand &keyboard() {
   return hand;
 }
 
-} // namespace road
+} // namespace tour

@@ -23,7 +23,7 @@ class Form;
 class ListBox;
 } // namespace ui
 
-namespace road {
+namespace tour {
 
 // How the walk waits for the program (on its own clock and events), and how
 // its hand moves before it acts.
@@ -173,4 +173,4 @@ QImage programWindowsPicture();
 // written out first.
 [[noreturn]] void endAtOnce(int rc);
 
-} // namespace road
+} // namespace tour

@@ -35,8 +35,8 @@ TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   const QPoint middle = button->rect().center();
   QCursor::setPos(button->mapToGlobal(middle));
   settle();
-  road::sendClick(button, middle);
-  road::sendClick(button, middle);
+  tour::sendClick(button, middle);
+  tour::sendClick(button, middle);
   settle();
   EXPECT_EQ(clicked, 2);
   EXPECT_EQ(seen.byKind[QEvent::MouseButtonPress], 2);
@@ -44,7 +44,7 @@ TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   EXPECT_TRUE(button->hasFocus());
 
   // A double-click: a press, then a second press taken for a double-click.
-  road::sendClick(button, middle, true);
+  tour::sendClick(button, middle, true);
   settle();
   EXPECT_EQ(seen.byKind[QEvent::MouseButtonPress], 3);
   EXPECT_EQ(seen.byKind[QEvent::MouseButtonDblClick], 1);
@@ -52,10 +52,10 @@ TEST(RoadInput, ClicksAndKeysArriveAsAPersonsDo) {
   EXPECT_EQ(seen.notSpontaneous, 0);
 
   // Keys go where the focus is: Shift+Tab back to the box, then typed into it.
-  road::sendKey(Qt::Key_Tab, Qt::ShiftModifier);
+  tour::sendKey(Qt::Key_Tab, Qt::ShiftModifier);
   settle();
   EXPECT_TRUE(box->hasFocus());
-  road::sendKey(Qt::Key_Space);
+  tour::sendKey(Qt::Key_Space);
   EXPECT_EQ(box->text(), QStringLiteral(" "));
 }
 

@@ -8,8 +8,8 @@
 #include "platform/shell.h"
 #include "road/screen_checks.h"
 #include "testing/doubles.h"
-#include "testing/stepped_pace.h"
 #include "tour/road.h"
+#include "tour/stepped_pace.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 namespace {
 
 // What every step leaves on screen, whatever it shows.
-void afterStep(const road::Step &step) {
+void afterStep(const tour::Step &step) {
   EXPECT_FALSE(step.caption.isEmpty()) << step.name.toStdString() << " tells nothing";
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
       << step.name.toStdString() << " leaves a menu open";
@@ -27,7 +27,7 @@ void afterStep(const road::Step &step) {
 
 struct Walk {
   const char *name;
-  road::Hand &(*hand)();
+  tour::Hand &(*hand)();
   bool mouseUsed;
 };
 
@@ -47,10 +47,10 @@ TEST_P(TypicalRoad, EveryStepReachesWhatItNames) {
   ui::setMsgBoxHandler([&](const QString &prompt, const QString &) { messages << prompt; });
   app::resetForms();
 
-  road::SteppedPace pace;
+  tour::SteppedPace pace;
   app::forms().Form3.show();
   MouseWatch mouse;
-  for (const road::Step &step : road::typicalRoad(pace, GetParam().hand())) {
+  for (const tour::Step &step : tour::typicalRoad(pace, GetParam().hand())) {
     const QString error = step.run();
     ASSERT_TRUE(error.isEmpty()) << step.name.toStdString() << ": " << error.toStdString();
     afterStep(step);
@@ -74,19 +74,19 @@ TEST_P(TypicalRoad, EveryStepReachesWhatItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TypicalRoad,
-                         testing::Values(Walk{"Mouse", road::mouse, true},
-                                         Walk{"Keyboard", road::keyboard, false}),
+                         testing::Values(Walk{"Mouse", tour::mouse, true},
+                                         Walk{"Keyboard", tour::keyboard, false}),
                          [](const testing::TestParamInfo<Walk> &i) { return i.param.name; });
 
 // Every step names what it shows, once; the opening steps come first and
 // only they; a step that goes on from the one before has one before it.
 TEST(TypicalRoadSteps, AreNamedAndTold) {
-  road::SteppedPace pace;
-  const std::vector<road::Step> steps = road::typicalRoad(pace);
+  tour::SteppedPace pace;
+  const std::vector<tour::Step> steps = tour::typicalRoad(pace);
   ASSERT_GE(steps.size(), 15u);
   QStringList names, captions;
   bool opening = true;
-  for (const road::Step &s : steps) {
+  for (const tour::Step &s : steps) {
     EXPECT_FALSE(names.contains(s.name)) << s.name.toStdString();
     EXPECT_FALSE(captions.contains(s.caption)) << s.caption.toStdString();
     names << s.name;

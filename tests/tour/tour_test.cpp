@@ -4,18 +4,8 @@
 // two pointers (the real one on X11, a painted one on Wayland), and twenty
 // rounds under the sanitizers. Nothing sleeps: the tour's time is the
 // stepped pace's.
-#include "app/forms.h"
-#include "platform/media_player.h"
-#include "platform/screen.h"
-#include "platform/shell.h"
-#include "testing/doubles.h"
-#include "testing/stepped_pace.h"
-#include "tour/tour.h"
-#include "ui/color.h"
-#include "ui/media_player_control.h"
-#include "ui/msgbox.h"
+#include "tour_fixture.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -29,136 +19,14 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform says so at every raise and keyboard grab.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-  if (message.startsWith(QLatin1String("This plugin does not support")))
-    return;
-  previousHandler(type, context, message);
-}
-
-// What a round must come back to.
-struct State {
-  std::string loaded;  // windows loaded
-  std::string shown;   // top-level windows shown
-  std::string patient; // the patient window's state, place and contents' size
-  qsizetype widgets = 0;
-  bool operator==(const State &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const State &s) {
-  return os << "loaded: " << s.loaded << "; shown: " << s.shown << "; patient window: " << s.patient
-            << "; widgets: " << s.widgets;
-}
-
-State state() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  State s;
-  QStringList loaded, shown;
-  for (ui::Form *f : app::allForms())
-    if (f->isLoaded())
-      loaded << f->name();
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->isVisible())
-      shown << (w->objectName().isEmpty() ? w->windowTitle() : w->objectName());
-  shown.sort();
-  s.loaded = loaded.join(' ').toStdString();
-  s.shown = shown.join(' ').toStdString();
-  if (const Form1 &p = app::forms().Form1; p.isLoaded())
-    s.patient = QStringLiteral("state %1 at %2,%3 %4x%5, contents %6x%7")
-                    .arg(p.windowState())
-                    .arg(p.window()->x())
-                    .arg(p.window()->y())
-                    .arg(p.window()->width())
-                    .arg(p.window()->height())
-                    .arg(p.client()->width())
-                    .arg(p.client()->height())
-                    .toStdString();
-  s.widgets = QApplication::allWidgets().size();
-  return s;
-}
-
-// The program from its splash, as `clinova-tour` starts it, with nothing
-// leaving the test: a recording shell, recorded messages, a folder of its own.
-class TourTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    previousHandler = qInstallMessageHandler(quietHandler);
-    qputenv("Windir", QFile::encodeName(windir.path()));
-    platform::setShell(std::make_unique<platform::RecordingShell>());
-    platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
-    ui::setMsgBoxHandler([this](const QString &prompt, const QString &) { messages << prompt; });
-    app::resetForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app::forms().Form3.show();
-  }
-  void TearDown() override {
-    tour.reset();
-    app::resetForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::setMsgBoxHandler(nullptr);
-    platform::setShell(std::make_unique<platform::DesktopShell>());
-    qunsetenv("Windir");
-    qInstallMessageHandler(previousHandler);
-  }
-
-  road::Tour &start(const char *platform, double scale = 1.0) {
-    road::Timing timing;
-    timing.scale = scale;
-    tour = std::make_unique<road::Tour>(time,
-                                        road::Tour::Options{QString::fromLatin1(platform), timing});
-    tour->report = [this](const QString &line) { reports << line; };
-    return *tour;
-  }
-
-  // The program's time runs on with nobody at it; nothing may change.
-  void expectNothingMoves(double seconds) {
-    const State before = state();
-    for (double t = 0; t < seconds; t += road::SteppedPace::kStep)
-      time.advance(road::SteppedPace::kStep);
-    EXPECT_EQ(state(), before);
-  }
-
-  QTemporaryDir windir;
-  road::SteppedPace time;
-  std::unique_ptr<road::Tour> tour;
-  QStringList messages, reports;
-};
-
-// A move of the pointer by a person, as the window system delivers it: a
-// hand moving a mouse makes a few events.
-void personMoves(road::Tour &t) {
-  QWidget *frame = app::forms().MDIForm1.window();
-  ASSERT_TRUE(frame && frame->windowHandle());
-  QPoint at(7, frame->height() / 2);
-  for (int i = 0; i < 3; ++i, at += QPoint(4, 3)) {
-    while (t.pointer().expects(frame->mapToGlobal(at)))
-      at += QPoint(13, 0);
-    QTest::mouseMove(frame->windowHandle(), at);
-  }
-}
-
-void personPressesAKey() {
-  QWidget *w =
-      QApplication::focusWidget() ? QApplication::focusWidget() : app::forms().MDIForm1.window();
-  QTest::keyPress(w, Qt::Key_Shift);
-  QTest::keyRelease(w, Qt::Key_Shift);
-}
-
-// A press of a mouse button where it does nothing: the frame's empty area.
-void personPressesAButton() {
-  QWidget *frame = app::forms().MDIForm1.window();
-  QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(3, frame->height() / 2));
-  QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(3, frame->height() / 2));
-}
+using namespace tourtest;
 
 // ---- the order of the steps and their captions ----------------------------------------
 
 TEST_F(TourTest, WalksTheRoadInOrderTellingEachStep) {
-  road::Tour &t = start("xcb");
+  tour::Tour &t = start("xcb");
   QStringList walked, told;
-  t.onHold = [&](const road::Step &step, int, int round) {
+  t.onHold = [&](const tour::Step &step, int, int round) {
     walked << QStringLiteral("%1 %2").arg(round).arg(step.name);
     told << t.band().text();
     EXPECT_TRUE(t.band().widget() && t.band().widget()->isVisible());
@@ -169,10 +37,10 @@ TEST_F(TourTest, WalksTheRoadInOrderTellingEachStep) {
   EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
-  road::SteppedPace pace;
+  tour::SteppedPace pace;
   QStringList expected, captions;
   for (int round = 1; round <= 2; ++round)
-    for (const road::Step &s : road::typicalRoad(pace))
+    for (const tour::Step &s : tour::typicalRoad(pace))
       if (!s.opening || round == 1) {
         expected << QStringLiteral("%1 %2").arg(round).arg(s.name);
         captions << s.caption;
@@ -248,20 +116,39 @@ bool shows(const QString &step) {
 }
 
 // Each caption comes as its step's window or change does, within a tenth of
-// a second, never before, and stays until the next one comes; each step
+// a second, never before, and stays only while the screen shows it: a step
+// that closes a window says at once what is back on screen. Each step
 // changes the screen, in every round.
 TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
-  road::Tour &t = start("xcb");
-  road::SteppedPace pace;
+  tour::Tour &t = start("xcb");
+  tour::SteppedPace pace;
   std::map<QString, QString> stepOf; // caption -> step
-  for (const road::Step &s : road::typicalRoad(pace))
+  for (const tour::Step &s : tour::typicalRoad(pace))
     stepOf[s.caption] = s.name;
-  const road::Step *walking = nullptr;
+  // What a caption that follows a closed window says is back on screen.
+  const auto backOnScreen = [](const QString &caption) {
+    app::Forms &w = app::forms();
+    if (caption == QLatin1String("Back to the patient window")) {
+      for (ui::Form *f : app::allForms())
+        if (f->isLoaded() && f != &w.MDIForm1 && f != &w.Form1)
+          return false;
+      return w.Form1.isLoaded() && w.Form1.window()->isVisible();
+    }
+    if (caption == QLatin1String("Back to the examination window"))
+      return shows("examination window with its help text");
+    ADD_FAILURE() << "no test of what \"" << caption.toStdString() << "\" shows";
+    return false;
+  };
+  const auto onScreen = [&](const QString &caption) {
+    return caption.startsWith(QLatin1String("Back to ")) ? backOnScreen(caption)
+                                                         : shows(stepOf[caption]);
+  };
+  const tour::Step *walking = nullptr;
   QString told;
-  std::optional<double> cameAt;
-  QStringList early, late, nothingNew;
+  std::optional<double> cameAt, goneAt;
+  QStringList early, late, nothingNew, stale;
   time.onTick = [&](double now) {
-    const road::Step *step = t.current();
+    const tour::Step *step = t.current();
     if (step != walking) {
       walking = step;
       cameAt.reset();
@@ -278,9 +165,20 @@ TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
     if (text != told) {
       // A new caption, over what its step shows (the splash's, which is
       // not held, is seen as the next step starts).
-      if (!shows(stepOf[text]))
-        early << stepOf[text];
+      if (!onScreen(text))
+        early << text;
       told = text;
+      goneAt.reset();
+    }
+    // The caption over a screen that no longer shows it, longer than it
+    // takes the next one to come.
+    if (!onScreen(text)) {
+      if (!goneAt)
+        goneAt = now;
+      if (now - *goneAt > 0.1 + 1e-6)
+        stale << QStringLiteral("%1 (%2 s)").arg(text).arg(now - *goneAt);
+    } else {
+      goneAt.reset();
     }
     if (showing && text != step->caption && cameAt && now - *cameAt > 0.1 + 1e-6)
       late << QStringLiteral("%1 (%2 s)").arg(step->name).arg(now - *cameAt);
@@ -288,6 +186,8 @@ TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
   ASSERT_EQ(t.run(2), 2);
   time.onTick = nullptr;
   EXPECT_TRUE(early.isEmpty()) << "captions before their steps: " << early.join(", ").toStdString();
+  stale.removeDuplicates();
+  EXPECT_TRUE(stale.isEmpty()) << "captions over what went: " << stale.join(", ").toStdString();
   late.removeDuplicates();
   EXPECT_TRUE(late.isEmpty()) << "captions after their steps: " << late.join(", ").toStdString();
   EXPECT_TRUE(nothingNew.isEmpty())
@@ -298,7 +198,7 @@ TEST_F(TourTest, EachCaptionComesWithWhatItsStepShows) {
 // ---- a round comes back to where it started --------------------------------------
 
 TEST_F(TourTest, ARoundComesBackToThePatientWindowAlone) {
-  road::Tour &t = start("xcb", 0.05);
+  tour::Tour &t = start("xcb", 0.05);
   ASSERT_EQ(t.run(-1, 2), 0); // the splash, then the patient window: where a round starts
   const State opened = state();
   ASSERT_EQ(opened.loaded, "MDIForm1 Form1");
@@ -321,8 +221,8 @@ TEST_F(TourTest, ARoundComesBackToThePatientWindowAlone) {
 struct TakeOver {
   const char *platform;
   const char *step;            // the step being walked
-  road::TourPace::Phase phase; // and the moment in it
-  void (*person)(road::Tour &);
+  tour::TourPace::Phase phase; // and the moment in it
+  void (*person)(tour::Tour &);
   const char *why;
 };
 
@@ -334,13 +234,16 @@ class TakeOverTest : public TourTest, public ::testing::WithParamInterface<TakeO
 
 TEST_P(TakeOverTest, APersonStopsItAtOnceAndKeepsWhatIsShown) {
   const TakeOver &c = GetParam();
-  road::Tour &t = start(c.platform);
-  std::optional<State> atTakeOver;
+  tour::Tour &t = start(c.platform);
+  std::optional<State> before, atTakeOver;
   std::optional<double> when;
+  QRect strip;
   time.onTick = [&](double now) {
     if (when || !t.current() || t.current()->name != QLatin1String(c.step) || t.phase() != c.phase)
       return;
     when = now;
+    before = state();
+    strip = t.band().area();
     c.person(t);
     atTakeOver = state();
   };
@@ -351,9 +254,13 @@ TEST_P(TakeOverTest, APersonStopsItAtOnceAndKeepsWhatIsShown) {
   EXPECT_EQ(t.watch().reason().toStdString(), c.why);
   // It stopped in the same moment: no more of the program's time went by.
   EXPECT_EQ(time.now(), *when);
-  // The band and a painted pointer are gone.
-  EXPECT_TRUE(!t.band().widget() || !t.band().widget()->isVisible());
-  if (auto *painted = dynamic_cast<road::PaintedPointer *>(&t.pointer())) {
+  // The band is empty but keeps its strip, so nothing on the screen moves;
+  // a painted pointer is gone.
+  EXPECT_EQ(t.band().text(), "");
+  EXPECT_EQ(t.band().area(), strip);
+  EXPECT_EQ(atTakeOver->patient, before->patient);
+  EXPECT_EQ(atTakeOver->frame, before->frame);
+  if (auto *painted = dynamic_cast<tour::PaintedPointer *>(&t.pointer())) {
     EXPECT_TRUE(!painted->widget() || !painted->widget()->isVisible());
   }
   // Nothing more is clicked, nothing opens or closes by itself, nothing restarts.
@@ -363,7 +270,7 @@ TEST_P(TakeOverTest, APersonStopsItAtOnceAndKeepsWhatIsShown) {
   EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
-using Phase = road::TourPace::Phase;
+using Phase = tour::TourPace::Phase;
 INSTANTIATE_TEST_SUITE_P(
     MidGlideAndMidHold, TakeOverTest,
     ::testing::Values(
@@ -373,14 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
         TakeOver{"wayland", "examination window with its help text", Phase::Gliding, personMoves,
                  "the pointer was moved"},
         TakeOver{"xcb", "appointments", Phase::Gliding,
-                 [](road::Tour &) { personPressesAButton(); }, "a button was pressed"},
+                 [](tour::Tour &) { personPressesAButton(); }, "a button was pressed"},
         // Holding the prescription: it stays open as it is.
         TakeOver{"xcb", "prescription window", Phase::Holding, personMoves,
                  "the pointer was moved"},
         TakeOver{"wayland", "prescription window", Phase::Holding,
-                 [](road::Tour &) { personPressesAKey(); }, "a key was pressed"},
+                 [](tour::Tour &) { personPressesAKey(); }, "a key was pressed"},
         TakeOver{"wayland", "promotion window", Phase::Holding,
-                 [](road::Tour &) { personPressesAButton(); }, "a button was pressed"}));
+                 [](tour::Tour &) { personPressesAButton(); }, "a button was pressed"},
+        // The window manager closing one of the program's windows (Alt+F4).
+        TakeOver{"xcb", "prescription window", Phase::Holding,
+                 [](tour::Tour &) { app::forms().Form26.window()->close(); },
+                 "a window was closed"}));
 
 // The tour's own input and what Qt makes up do not stop it, nor a pointer
 // at rest reported again (a window opening or moving under it); a move does.
@@ -389,14 +300,14 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
     SCOPED_TRACE(platform);
     app::resetForms();
     app::forms().Form3.show();
-    road::Tour &t = start(platform, 0.05);
+    tour::Tour &t = start(platform, 0.05);
     ASSERT_EQ(t.run(-1, 3), 0); // splash, patient window, examinations section
     ASSERT_FALSE(t.stopped()) << t.watch().reason().toStdString();
     QWidget *frame = app::forms().MDIForm1.window();
     QWindow *handle = frame->windowHandle();
     // Marked as the road's.
     {
-      road::Sending sending;
+      tour::Sending sending;
       QTest::keyClick(frame, Qt::Key_Shift);
       QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, QPoint(3, 300));
       QTest::mouseMove(handle, QPoint(40, 40));
@@ -447,9 +358,9 @@ TEST_F(TourTest, TheTourTellsItsOwnEventsFromAPersons) {
 struct SmallMove {
   const char *what;
   const char *platform;
-  road::TourPace::Phase phase;
+  tour::TourPace::Phase phase;
   // Moves the real pointer as the window system reports a person's hand.
-  void (*person)(road::Tour &, std::vector<QPoint> &path);
+  void (*person)(tour::Tour &, std::vector<QPoint> &path);
 };
 
 void PrintTo(const SmallMove &m, std::ostream *os) { *os << m.what << " on " << m.platform; }
@@ -458,7 +369,7 @@ class SmallMoveTest : public TourTest, public ::testing::WithParamInterface<Smal
 
 TEST_P(SmallMoveTest, StopsTheTour) {
   const SmallMove &m = GetParam();
-  road::Tour &t = start(m.platform);
+  tour::Tour &t = start(m.platform);
   std::vector<QPoint> path;
   bool moved = false;
   std::optional<State> atMove;
@@ -466,7 +377,7 @@ TEST_P(SmallMoveTest, StopsTheTour) {
     if (moved || !t.current() ||
         t.current()->name != QLatin1String("examination window with its help text"))
       return;
-    if (t.phase() == road::TourPace::Phase::Gliding)
+    if (t.phase() == tour::TourPace::Phase::Gliding)
       path.push_back(t.pointer().position());
     if (t.phase() != m.phase || path.size() < 12)
       return;
@@ -484,7 +395,7 @@ TEST_P(SmallMoveTest, StopsTheTour) {
 }
 
 // 5 px back the way the pointer came, with the window system's report of it.
-void backAlongThePath(road::Tour &, std::vector<QPoint> &path) {
+void backAlongThePath(tour::Tour &, std::vector<QPoint> &path) {
   const QPoint now = path.back();
   QPoint back = now;
   for (auto it = path.rbegin(); it != path.rend(); ++it)
@@ -499,7 +410,7 @@ void backAlongThePath(road::Tour &, std::vector<QPoint> &path) {
 
 // 3 px, from the frame over the edge of the band's window at the bottom
 // of the screen.
-void acrossAnEdge(road::Tour &t, std::vector<QPoint> &) {
+void acrossAnEdge(tour::Tour &t, std::vector<QPoint> &) {
   const QRect band = t.band().area();
   ASSERT_FALSE(band.isEmpty());
   QWidget *frame = app::forms().MDIForm1.window();
@@ -521,8 +432,8 @@ INSTANTIATE_TEST_SUITE_P(BackAndAcross, SmallMoveTest,
 // On X11 the real pointer glides, about a second, slow at both ends, and
 // the click comes where it arrives.
 TEST_F(TourTest, OnX11TheRealPointerGlidesToEachTarget) {
-  road::Tour &t = start("xcb");
-  ASSERT_NE(dynamic_cast<road::SystemPointer *>(&t.pointer()), nullptr);
+  tour::Tour &t = start("xcb");
+  ASSERT_NE(dynamic_cast<tour::SystemPointer *>(&t.pointer()), nullptr);
   EXPECT_FALSE(t.pointer().painted());
   std::vector<std::pair<double, QPoint>> path;
   time.onTick = [&](double now) {
@@ -560,8 +471,8 @@ TEST_F(TourTest, OnX11TheRealPointerGlidesToEachTarget) {
 TEST_F(TourTest, OnWaylandAPaintedPointerGlidesOverTheWindows) {
   const QPoint rest(5, 5);
   QCursor::setPos(rest);
-  road::Tour &t = start("wayland");
-  auto *painted = dynamic_cast<road::PaintedPointer *>(&t.pointer());
+  tour::Tour &t = start("wayland");
+  auto *painted = dynamic_cast<tour::PaintedPointer *>(&t.pointer());
   ASSERT_NE(painted, nullptr);
   bool seen = false;
   time.onTick = [&](double) {
@@ -608,7 +519,7 @@ TEST_F(TourTest, OnWaylandAPaintedPointerGlidesOverTheWindows) {
 // On X11 the band is a window of its own along the bottom of the screen,
 // dark red with light text.
 TEST_F(TourTest, TheCaptionBandRunsAlongTheBottomOfTheScreen) {
-  road::Tour &t = start("xcb", 0.05);
+  tour::Tour &t = start("xcb", 0.05);
   ASSERT_EQ(t.run(-1, 4), 0);
   QWidget *band = t.band().widget();
   ASSERT_TRUE(band && band->isVisible() && band->isWindow());
@@ -641,9 +552,9 @@ TEST_F(TourTest, TheCaptionBandRunsAlongTheBottomOfTheScreen) {
 // band's strip free, or before it did) is moved up clear of it as the step
 // is held; the frame, maximized, is the desktop's to fit.
 TEST_F(TourTest, AWindowUnderTheBandIsMovedClearOfIt) {
-  road::Tour &t = start("xcb", 0.05);
+  tour::Tour &t = start("xcb", 0.05);
   std::vector<std::string> under;
-  t.onHold = [&](const road::Step &step, int, int) {
+  t.onHold = [&](const tour::Step &step, int, int) {
     const QRect band = t.band().area();
     for (QWidget *w : QApplication::topLevelWidgets())
       if (w->isVisible() && w != t.band().widget() && !w->isMaximized() &&
@@ -651,7 +562,7 @@ TEST_F(TourTest, AWindowUnderTheBandIsMovedClearOfIt) {
         under.push_back(step.name.toStdString() + ": " + w->objectName().toStdString());
   };
   // Each window the road opens is put so that it reaches into the band.
-  for (road::Step &s : t.steps()) {
+  for (tour::Step &s : t.steps()) {
     auto run = s.run;
     s.run = [run, &t] {
       QString e = run();
@@ -671,13 +582,13 @@ TEST_F(TourTest, AWindowUnderTheBandIsMovedClearOfIt) {
 // Where the desktop gives no picture of the screen, the step's picture is
 // made of the program's windows where they stand, the active one in front.
 TEST_F(TourTest, AStepsPictureCanBeMadeOfTheProgramsOwnWindows) {
-  road::Tour &t = start("wayland", 0.05);
+  tour::Tour &t = start("wayland", 0.05);
   ASSERT_EQ(t.run(-1, 4), 0); // up to the examination window
   QWidget *frame = app::forms().MDIForm1.window();
   QWidget *exam = app::forms().Form10.window();
   exam->activateWindow();
   QApplication::processEvents();
-  const QImage picture = road::programWindowsPicture();
+  const QImage picture = tour::programWindowsPicture();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   ASSERT_EQ(picture.size(), screen.size());
   const QImage examPicture = exam->grab().toImage();
@@ -697,16 +608,16 @@ TEST_F(TourTest, AStepsPictureCanBeMadeOfTheProgramsOwnWindows) {
   const QPoint corner = frame->geometry().bottomLeft() - screen.topLeft() + QPoint(5, -5);
   EXPECT_EQ(picture.pixel(corner), framePicture.pixel(5, framePicture.height() - 6));
   QTemporaryDir folder;
-  EXPECT_TRUE(road::programWindowsPicture().save(folder.filePath("step.png")));
+  EXPECT_TRUE(tour::programWindowsPicture().save(folder.filePath("step.png")));
 }
 
 // ---- a step that cannot be done -------------------------------------------------------
 
 TEST_F(TourTest, AStepThatCannotBeDoneIsSkippedAndTheTourGoesOn) {
-  road::Tour &t = start("xcb", 0.05);
+  tour::Tour &t = start("xcb", 0.05);
   // The examination window does not open: the steps that go on from it are
   // skipped with it. The find button is gone: the find step cannot be done.
-  for (road::Step &s : t.steps()) {
+  for (tour::Step &s : t.steps()) {
     if (s.name == QLatin1String("examination window with its help text"))
       s.run = [] { return QStringLiteral("the window \"Form10\" did not open"); };
     if (s.name == QLatin1String("medications list")) {
@@ -719,7 +630,7 @@ TEST_F(TourTest, AStepThatCannotBeDoneIsSkippedAndTheTourGoesOn) {
     }
   }
   QStringList walked;
-  t.afterStep = [&](const road::Step &s, const QString &) { walked << s.name; };
+  t.afterStep = [&](const tour::Step &s, const QString &) { walked << s.name; };
   ASSERT_EQ(t.run(2), 2);
   ASSERT_EQ(reports.size(), 4) << reports.join('\n').toStdString();
   EXPECT_TRUE(reports[0].contains("\"examination window with its help text\" could not be done"))
@@ -742,8 +653,8 @@ TEST_F(TourTest, AStepThatCannotBeDoneIsSkippedAndTheTourGoesOn) {
 // A window left open by a step that failed half way is closed as a user
 // closes it, before the tour goes on.
 TEST_F(TourTest, AfterAFailedStepTheTourGoesOnFromThePatientWindow) {
-  road::Tour &t = start("xcb", 0.05);
-  for (road::Step &s : t.steps())
+  tour::Tour &t = start("xcb", 0.05);
+  for (tour::Step &s : t.steps())
     if (s.name == QLatin1String("expenses")) {
       auto run = s.run;
       s.run = [run] {
@@ -752,7 +663,7 @@ TEST_F(TourTest, AfterAFailedStepTheTourGoesOnFromThePatientWindow) {
       };
     }
   std::optional<std::string> beforeMedications;
-  for (road::Step &s : t.steps())
+  for (tour::Step &s : t.steps())
     if (s.name == QLatin1String("medications list")) {
       auto run = s.run;
       s.run = [run, &beforeMedications] {
@@ -771,7 +682,7 @@ TEST_F(TourTest, AfterAFailedStepTheTourGoesOnFromThePatientWindow) {
 // Twenty rounds at test pace under the sanitizers: nothing crashes, nothing
 // leaks (LeakSanitizer at exit), nothing piles up.
 TEST_F(TourTest, TwentyRoundsLeaveNothingBehind) {
-  road::Tour &t = start("xcb", 0.02);
+  tour::Tour &t = start("xcb", 0.02);
   ASSERT_EQ(t.run(1), 1);
   const State first = state();
   ASSERT_EQ(t.run(19), 19);

@@ -96,7 +96,8 @@ TEST_F(WaylandStand, TheTourWalksTwoRoundsWithoutASeat) {
   EXPECT_EQ(tour.exitCode(), 0) << err.toStdString();
   EXPECT_FALSE(err.contains(QStringLiteral("could not"))) << err.toStdString();
   // A picture of every step, made of the program's windows.
-  const QStringList saved = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList saved =
+      out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("picture saved: "));
   EXPECT_EQ(saved.size(), kTwoRounds) << out.toStdString();
   const QStringList files = QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files);
   EXPECT_EQ(files.size(), kTwoRounds);

@@ -18,12 +18,12 @@
 
 namespace {
 
-int walk(const QString &folder, road::Hand &hand) {
+int walk(const QString &folder, tour::Hand &hand) {
   QDir().mkpath(folder);
-  road::LivePace pace;
-  const std::vector<road::Step> steps = road::typicalRoad(pace, hand);
+  tour::LivePace pace;
+  const std::vector<tour::Step> steps = tour::typicalRoad(pace, hand);
   int n = 0;
-  for (const road::Step &step : steps) {
+  for (const tour::Step &step : steps) {
     ++n;
     const QString error = step.run();
     if (!error.isEmpty()) {
@@ -38,7 +38,7 @@ int walk(const QString &folder, road::Hand &hand) {
                    qPrintable(unseen.join(QStringLiteral("; "))));
       return 1;
     }
-    const QString path = road::saveScreen(folder, QString(), n, step.name);
+    const QString path = tour::saveScreen(folder, QString(), n, step.name);
     if (path.isEmpty()) {
       std::fprintf(stderr, "road: step %d \"%s\": could not save its picture in %s\n", n,
                    qPrintable(step.name), qPrintable(folder));
@@ -63,9 +63,9 @@ int main(int argc, char **argv) {
   int rc = 1;
   app::forms().Form3.show();
   QTimer::singleShot(0, &app, [&] {
-    rc = walk(folder, keys ? road::keyboard() : road::mouse());
+    rc = walk(folder, keys ? tour::keyboard() : tour::mouse());
     QCoreApplication::exit(rc);
   });
   QApplication::exec();
-  road::endAtOnce(rc);
+  tour::endAtOnce(rc);
 }

@@ -5,7 +5,7 @@
 // clock installed (platform::setClock), as the tests and benchmarks have it.
 #include "tour/road.h"
 
-namespace road {
+namespace tour {
 
 class SteppedPace : public Pace {
 public:
@@ -26,4 +26,4 @@ private:
   qint64 beatClock_ = -1; // the heartbeat's clock as this pace steps it (ms)
 };
 
-} // namespace road
+} // namespace tour

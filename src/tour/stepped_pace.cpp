@@ -1,4 +1,4 @@
-#include "testing/stepped_pace.h"
+#include "tour/stepped_pace.h"
 
 #include "platform/clock.h"
 #include "testing/doubles.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace road {
+namespace tour {
 
 bool SteppedPace::waitUntil(const std::function<bool()> &done, double seconds) {
   double waited = 0;
@@ -46,4 +46,4 @@ void SteppedPace::advance(double seconds) {
     onTick(now_);
 }
 
-} // namespace road
+} // namespace tour
