@@ -12,6 +12,8 @@
 #include "testing/end_requests.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/focus_keeper.h"
+#include "ui/focus_tab.h"
 #include "ui/font.h"
 
 int main(int argc, char **argv) {
@@ -21,6 +23,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   ui::installFontSubstitutes();
   ui::installAccessibility();
+  ui::installTabToSeen();
+  ui::installFocusKeeper();
   ui::Timer::setSuspended(true);
   // Ending the program inside a test only records that it was asked for.
   ui::countEndProgramRequests();

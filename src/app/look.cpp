@@ -1,6 +1,8 @@
 #include "app/look.h"
 
 #include "ui/accessibility.h"
+#include "ui/focus_keeper.h"
+#include "ui/focus_tab.h"
 #include "ui/font.h"
 #include "ui/style.h"
 
@@ -93,6 +95,8 @@ void installLook() {
   keepDesignPalette();
   ui::installFontSubstitutes();
   ui::installAccessibility();
+  ui::installTabToSeen();
+  ui::installFocusKeeper();
 }
 
 } // namespace app

@@ -9,8 +9,8 @@ namespace app {
 void prepareDisplay();
 
 // What every run of the program's windows starts with: the desktop entry it
-// belongs to, the style, the palette, the font stand-ins and the screen-reader
-// bridge.
+// belongs to, the style, the palette, the font stand-ins, the screen-reader
+// bridge and where the keyboard focus may go.
 void installLook();
 
 // The light palette the windows were drawn against: every fixed text colour

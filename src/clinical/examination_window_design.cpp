@@ -42,6 +42,7 @@ void Form10::design() {
   lettered(button(CmdCancel, PictureButtonsBack.get(), {5715, -30, 1440, 420},
                   letteredButton("button-cancel")),
            "Cancel");
+  CmdCancel->setCancel();
 }
 
 void Form10::designFrames() {
@@ -95,7 +96,9 @@ void Form10::designFrames() {
   label(LblPatients, 59, in, {180, 1800, 1425, 225}, fieldLabel("Patient Payment"));
   textBox(TextPayment, in, {1785, 1785, 1845, 285}, dataBox(50));
   image(Image1, in, {3420, 2145, 210, 330},
-        {.toolTip = QStringLiteral("Demo Help"), .picture = QStringLiteral("exam-help")});
+        {.toolTip = QStringLiteral("Demo Help"),
+         .picture = QStringLiteral("exam-help"),
+         .link = true});
   label(LblPatients, 7, in, {165, 2280, 1770, 225}, fieldLabel("Notes / Referrals"));
   ui::Props notes = memoBox();
   notes.foreColor = kDarkGrey;

@@ -63,6 +63,7 @@ void Form29::design() {
   lettered(button(CmdOK, nullptr, {2685, 6660, 1440, 420}, letteredButton("button-ok")), "OK");
   lettered(button(CmdCancel, nullptr, {4245, 6660, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
+  CmdCancel->setCancel();
 
   // The buttons overlap the frame's bottom edge; they lie in front of it so
   // their words show.

@@ -50,6 +50,7 @@ void Form8::design() {
   lettered(button(CmdOK, nullptr, {1485, 6480, 1440, 420}, letteredButton("button-ok")), "OK");
   lettered(button(CmdCancel, nullptr, {3045, 6480, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
+  CmdCancel->setCancel();
 
   // The buttons overlap the frame's bottom edge; they lie in front of it so
   // their words show.

@@ -37,7 +37,8 @@ void Form26::design() {
           named(page(QStringLiteral("Dr Aldric MD") + crlf +
                      QStringLiteral("Zuvedezuri Raroved Edaridivo") + crlf),
                 "Doctor's Header"));
-  button(CommandHeaderFont, in, {8370, 270, 225, 210}, {});
+  button(CommandHeaderFont, in, {8370, 270, 225, 210},
+         {.accessibleName = QStringLiteral("Doctor's Header Font")});
   // The button sits on the header box's corner; in front of it, it can be seen.
   CommandHeaderFont->zOrder();
   textBox(TextHeaderLine, in, {120, 1590, 8750, 555}, named(page(rule), "Header Line"));
@@ -54,6 +55,7 @@ void Form26::design() {
            "Print");
   lettered(button(Command2, nullptr, {4545, 7755, 1440, 420}, letteredButton("button-cancel")),
            "Cancel");
+  Command2->setCancel();
   // The buttons overlap the frame's bottom edge; they lie in front of it so
   // their pictures show.
   Command2->zOrder();

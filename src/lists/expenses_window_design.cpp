@@ -49,6 +49,7 @@ void Form4::design() {
   // The words are in the pictures only; a screen reader gets them as names.
   CmdOK->widget()->setAccessibleName(QStringLiteral("OK"));
   CmdCancel->widget()->setAccessibleName(QStringLiteral("Cancel"));
+  CmdCancel->setCancel();
 
   frame(Frame1, nullptr, {75, 105, 7860, 3540},
         {.caption = QStringLiteral("Expenses"), .font = ui::sansBold(), .foreColor = kStrip});

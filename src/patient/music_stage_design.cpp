@@ -30,9 +30,11 @@ void MusicStage::design(ui::Frame &section, ui::ControlArray<ui::Label> &caption
   MediaPlayer1->widget()->show();
   MediaPlayer1->widget()->stackUnder(HScroll1->widget());
 
-  w.checkBox(
-      PPlayMusicWhileWorking, in, {4530, 285, 165, 225},
-      {.caption = QStringLiteral("Check1"), .toolTip = QStringLiteral("Play Music While Working")});
+  w.checkBox(PPlayMusicWhileWorking, in, {4530, 285, 165, 225},
+             // Too narrow to show its caption: it is read by what its tooltip says.
+             {.caption = QStringLiteral("Check1"),
+              .toolTip = QStringLiteral("Play Music While Working"),
+              .accessibleName = QStringLiteral("Play Music While Working")});
   w.picture(PictureSongNo, in, {4770, 265, 240, 270}, {.picture = QStringLiteral("song-number")});
   w.label(LabelSongNo, in, {5030, 310, 225, 210},
           {.caption = QStringLiteral("1"), .font = ui::arialBold(), .transparent = true});

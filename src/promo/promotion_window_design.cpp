@@ -1,5 +1,7 @@
 #include "promo/promotion_window.h"
 
+#include "ui/accessibility.h"
+
 ui::WindowProps Form38::windowProps() const {
   return {.caption = QStringLiteral("Tessaly Works 2000+"),
           .clientWidth = 4815,
@@ -17,6 +19,8 @@ void Form38::design() {
           .toolTip = QString(),
           .hand = true,
           .accessibleName = QStringLiteral("Scroll")});
+  // Drawn as a button, it works as the page's scroll bar.
+  ui::setAccessibleRole(Command1->widget(), QAccessible::ScrollBar);
   picture(Picture4, Picture1.get(), {4320, 70, 160, 5685}, {.backColor = ui::kDarkRed});
   picture(Picture2, Picture1.get(), {120, 15, 4245, 6480},
           {.font = ui::sansBold(), .foreColor = ui::kRed});

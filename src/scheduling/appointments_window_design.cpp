@@ -124,6 +124,7 @@ void Form5::design() {
   for (int r = 0; r < 2; ++r)
     for (const Cell &c : rows[r])
       label(Label2, c.index, &body, {c.left, rowTop[r], c.width, 255}, looks::listCell(c.caption));
+  ui::tellAsTable(body, header);
   line(Line6, 0, &body, 15, 240, 10560, 240, kGrey);
   line(Line5, 0, &body, 1680, 0, 1680, 3400, kGrey);
   line(Line5, 1, &body, 3480, 0, 3480, 3400, kGrey);

@@ -58,6 +58,7 @@ void Form21::design() {
   };
   for (const Cell &c : cells)
     label(Label2, c.index, &body, {c.left, c.top, c.width, 255}, looks::listCell(c.caption));
+  ui::tellAsTable(body, header);
   line(Line6, 0, &body, 15, 240, 10560, 240, kGrey);
   line(Line5, 0, &body, 2400, 0, 2400, 3400, kGrey);
   line(Line5, 6, &body, 4320, 0, 4320, 3400, kGrey);

@@ -2,6 +2,7 @@
 // The looks the appointments and holidays windows share: their button reds.
 // Their grids are labels under a heading strip: looks::columnHeading and
 // looks::listCell.
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/looks.h"
 

@@ -51,7 +51,9 @@ QString tabTo(Pace &pace, const ui::Form &f, QWidget *w, const QString &what) {
     if (focusIn(w))
       return {};
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || !f.window() || (focus != f.window() && !f.window()->isAncestorOf(focus)))
+    // In the frame, Tab goes on from a hosted window through the frame's bars.
+    const QWidget *round = f.window() ? f.window()->window() : nullptr;
+    if (!focus || !round || (focus != round && !round->isAncestorOf(focus)))
       return QStringLiteral("the keyboard focus is not in the window %1 (it is on %2)")
           .arg(windowName(f), focus ? focus->objectName() : QStringLiteral("nothing"));
     if (QString e = pressKey(pace, Qt::Key_Tab); !e.isEmpty())

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -117,6 +118,18 @@ void CommandButton::click() {
     static_cast<QPushButton *>(widget_.data())->click();
 }
 
+void CommandButton::setCancel() {
+  QWidget *client = form_.client();
+  if (!client || !widget_)
+    return;
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), client);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(escape, &QShortcut::activated, widget_, [b = widget_] {
+    if (b->isVisible() && b->isEnabled())
+      static_cast<QPushButton *>(b.data())->click();
+  });
+}
+
 namespace {
 // A graphical option button is a push button that stays down while selected;
 // like a radio button it is exclusive among its container's option buttons.
@@ -182,6 +195,11 @@ int CheckBox::value() const {
   return static_cast<QCheckBox *>(widget_.data())->isChecked() ? 1 : 0;
 }
 void CheckBox::setValue(int v) { static_cast<QCheckBox *>(widget_.data())->setChecked(v != 0); }
-QString CheckBox::accessibleName() const { return caption_.isEmpty() ? designedName() : caption_; }
+QString CheckBox::accessibleName() const {
+  // A name the design gives goes first: a box too narrow to show its caption.
+  if (!designName_.isEmpty())
+    return designName_;
+  return caption_.isEmpty() ? designedName() : caption_;
+}
 
 } // namespace ui

@@ -12,6 +12,9 @@ public:
   QString caption() const { return caption_; }
   QString accessibleName() const override;
   void click();
+  // Escape anywhere in the window clicks this button, as it does a desktop
+  // dialog's Cancel button.
+  void setCancel();
 
 private:
   QString caption_;

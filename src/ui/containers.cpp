@@ -55,9 +55,6 @@ WindowlessControl *Container::windowlessAt(QPoint pixel) const {
   return nullptr;
 }
 
-namespace {
-
-// A caption as it is read out: no access-key marks, no trailing colon.
 QString spokenCaption(QString c) {
   c.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
   c.remove(QLatin1Char('&'));
@@ -67,6 +64,8 @@ QString spokenCaption(QString c) {
     c.chop(1);
   return c.trimmed();
 }
+
+namespace {
 
 bool isField(const Control *c) {
   return dynamic_cast<const TextBox *>(c) || dynamic_cast<const ComboBox *>(c) ||
@@ -86,6 +85,7 @@ void Container::nameFieldsByCaptions() {
     const bool named = !best.isEmpty();
     const TRect f = c->rect();
     double bestGap = reach;
+    Label *captionLabel = nullptr;
     for (Control *o : children_) {
       auto *label = named ? nullptr : dynamic_cast<Label *>(o);
       const QString caption = label ? spokenCaption(label->caption()) : QString();
@@ -106,8 +106,12 @@ void Container::nameFieldsByCaptions() {
       if (gap <= reach && (best.isEmpty() || gap < bestGap)) {
         best = caption;
         bestGap = gap;
+        captionLabel = label;
       }
     }
+    // The name follows the caption when the program changes it.
+    if (captionLabel)
+      captionLabel->captionFor(field);
     if (best.isEmpty())
       best = field->toolTip();
     // A field alone under a frame's caption, such as a list, goes by that caption.

@@ -10,6 +10,9 @@ namespace ui {
 
 class WindowlessControl;
 
+// A caption as it is read out: no access-key marks, no trailing colon.
+QString spokenCaption(QString c);
+
 // Something that holds controls: a form's client area, a frame, a picture box.
 // Children are kept front first; windowless ones are painted back to front
 // over the container's own drawing and under its windowed children.

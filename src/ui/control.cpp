@@ -4,7 +4,8 @@
 
 #include "ui/art_catalog.h"
 #include "ui/control_parts.h"
-#include "ui/focus.h"
+#include "ui/focus_keeper.h"
+#include "ui/focus_mark.h"
 #include "ui/form.h"
 #include "ui/surface.h"
 #include "ui/timer_pace.h"

@@ -54,7 +54,7 @@ struct Props {
   bool scrollBoth = false; // multi-line text boxes: a horizontal scroll bar too, no wrapping
   bool graphical = false;  // option buttons: drawn as a button that stays down when selected
   bool focusable = true;   // windowed controls: false never takes the keyboard focus
-  bool link = false;       // labels: a Tab stop too; Enter or the space bar clicks it
+  bool link = false;       // labels, images: a Tab stop too; Enter or the space bar clicks it
   QString accessibleName;  // fields: the name read out where no caption label says it
 };
 

@@ -5,7 +5,7 @@
 #include "ui/after_first_paint.h"
 #include "ui/art_catalog.h"
 #include "ui/edge_aligner.h"
-#include "ui/focus.h"
+#include "ui/focus_tab.h"
 #include "ui/form_events.h"
 #include "ui/form_windows.h"
 #include "ui/hosted_window.h"
@@ -46,7 +46,6 @@ void Form::load() {
 }
 
 void Form::createControls() {
-  installFocusRules();
   createWindow(windowProps());
   loaded_ = true;
   design();
@@ -57,6 +56,7 @@ void Form::createControls() {
   menus_.clear();
   buildMenus();
   bind();
+  orderTabByLayout(client_);
   events_ = new FormEvents(this, window_);
   window_->installEventFilter(events_);
 }
@@ -505,6 +505,8 @@ Timer &Form::timer(Ref<Timer> &slot, int interval, bool enabled) {
 }
 
 void Form::tabOrder(const std::vector<WindowedControl *> &order) {
+  if (client_)
+    client_->setProperty(kOwnTabOrder, true);
   QWidget *previous = nullptr;
   WindowedControl *first = nullptr;
   for (WindowedControl *c : order) {

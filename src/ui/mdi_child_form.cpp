@@ -29,6 +29,9 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   MdiForm *frame = mdiParent();
   QMdiSubWindow *sub = frame->host(*this, scroller);
   sub->setWindowTitle(props.caption);
+  // Its name for a screen reader while its title is blank (maximized in the
+  // frame, the title is the frame's).
+  sub->setAccessibleName(props.caption);
   sub->setWindowIcon(artIcon(props.icon));
   // A click still activates the window, but Tab goes round its controls only,
   // not through the window's own frame.

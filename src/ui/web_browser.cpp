@@ -1,5 +1,7 @@
 #include "ui/web_browser.h"
 
+#include "ui/accessibility.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +116,7 @@ QString WebBrowser::preparePage(QString html) {
 }
 
 WebBrowser::WebBrowser(QWidget *parent) : QTextBrowser(parent) {
+  tellAsDocument(this);
   setOpenLinks(false); // the page's links lead nowhere
   setReadOnly(true);
 }

@@ -2,9 +2,11 @@
 // container.
 #include "ui/windowless_controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/art_catalog.h"
+#include "ui/containers.h"
 #include "ui/device_pixels.h"
-#include "ui/focus.h"
+#include "ui/focus_mark.h"
 #include "ui/form.h"
 #include "ui/timer_pace.h"
 
@@ -25,6 +27,7 @@ constexpr qint64 kSmallArea = qint64{64} * 64;
 // ---- windowless --------------------------------------------------------------
 
 WindowlessControl::~WindowlessControl() {
+  delete linkKeys_;
   if (accessibleId_)
     QAccessible::deleteAccessibleInterface(accessibleId_);
 }
@@ -36,6 +39,8 @@ bool WindowlessControl::hitTest(QPoint pixel) const {
 void WindowlessControl::move(double l, double t, double w, double h) {
   const QRect before = paintArea();
   rect_ = {l, t, w, h};
+  if (linkKeys_)
+    linkKeys_->setGeometry(pixelRect());
   const QRect after = paintArea();
   const QRect both = before.united(after);
   if (area(both) <= 2 * (area(before) + area(after))) {
@@ -49,6 +54,8 @@ void WindowlessControl::move(double l, double t, double w, double h) {
 void WindowlessControl::setVisible(bool v) {
   if (v != visible_)
     Control::setVisible(v);
+  if (linkKeys_)
+    linkKeys_->setVisible(v);
 }
 
 // Animations change a few small controls on a large container many times a
@@ -78,10 +85,12 @@ namespace {
 
 class LinkKeys : public QWidget {
 public:
-  LinkKeys(Label *label, QWidget *parent) : QWidget(parent), label_(label) {
+  LinkKeys(WindowlessControl *control, QWidget *parent, QAccessible::Role role)
+      : QWidget(parent), control_(control) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(label->caption());
+    setAccessibleRole(this, role);
+    setAccessibleName(control->accessibleName());
     setProperty(kMarkAtEdge, true);
   }
 
@@ -94,39 +103,34 @@ protected:
       return;
     }
     e->accept();
-    if (const auto click = label_->onClick; click && label_->enabled() && !e->isAutoRepeat())
+    if (const auto click = control_->onClick; click && control_->enabled() && !e->isAutoRepeat())
       click(); // may unload the window, and this widget with it
   }
 
 private:
-  Label *label_;
+  WindowlessControl *control_;
 };
 
 } // namespace
 
-Label::~Label() { delete linkKeys_; }
-
-void Label::placeLinkKeys() {
-  if (!linkKeys_)
+void WindowlessControl::takeKeys(int role) {
+  if (linkKeys_ || !container_ || !container_->surface())
     return;
+  linkKeys_ = new LinkKeys(this, container_->surface(), static_cast<QAccessible::Role>(role));
+  installFocusMark(linkKeys_);
   linkKeys_->setGeometry(pixelRect());
   linkKeys_->setVisible(visible());
 }
 
-void Label::move(double l, double t, double w, double h) {
-  WindowlessControl::move(l, t, w, h);
-  placeLinkKeys();
-}
-
-void Label::setVisible(bool v) {
-  WindowlessControl::setVisible(v);
-  placeLinkKeys();
-}
+Label::~Label() = default;
 
 void Label::setCaption(const QString &c) {
   caption_ = c;
   if (linkKeys_)
     linkKeys_->setAccessibleName(c);
+  if (const QString spoken = spokenCaption(c); !spoken.isEmpty())
+    for (WindowedControl *field : captionFor_)
+      field->setAccessibleName(spoken);
   repaintContainer();
 }
 
@@ -145,11 +149,8 @@ void Label::applyProps(const Props &p) {
   align_ = p.alignment;
   wordWrap_ = p.wordWrap;
   border_ = p.border;
-  if (p.link && !linkKeys_ && container_ && container_->surface()) {
-    linkKeys_ = new LinkKeys(this, container_->surface());
-    installFocusMark(linkKeys_);
-    placeLinkKeys();
-  }
+  if (p.link)
+    takeKeys(QAccessible::Link);
 }
 
 QRectF Label::shownLines(const QRect &r) const {
@@ -207,6 +208,8 @@ void Image::applyProps(const Props &p) {
   stretch_ = p.stretch;
   picture_ = p.picture;
   pixmap_ = picture_.isEmpty() ? QPixmap() : artPixmap(picture_);
+  if (p.link)
+    takeKeys(QAccessible::Button);
 }
 
 QRect Image::paintArea() const {

@@ -25,8 +25,17 @@ public:
   void move(double l, double t, double w, double h) override;
   // Setting what is already set repaints nothing.
   void setVisible(bool v) override;
+  // The stand-in that takes the keyboard focus for a control that acts when
+  // clicked (a link, a picture), else null.
+  QWidget *linkKeys() const { return linkKeys_; }
 
 protected:
+  // A control that acts is drawn by its container like any other; an
+  // unpainted widget over it takes the focus and the keys (the mouse passes
+  // through), told to a screen reader as `role`.
+  void takeKeys(int role);
+  QPointer<QWidget> linkKeys_;
+
   // Repaint this part of the container; nothing when it is empty.
   void repaintArea(const QRect &r) const;
   void repaintArea(const QRegion &region) const;
@@ -49,19 +58,14 @@ public:
   QString accessibleName() const override { return caption_; }
   const QFont &font() const { return font_; }
   bool wordWrap() const { return wordWrap_; }
-  void move(double l, double t, double w, double h) override;
-  void setVisible(bool v) override;
-  // The stand-in that takes the keyboard focus for a link, else null.
-  QWidget *linkKeys() const { return linkKeys_; }
+  // `field` is named after this caption, now and when the caption changes.
+  void captionFor(WindowedControl *field) { captionFor_.push_back(field); }
 
 private:
-  // A link is drawn by its container like any label; an unpainted widget
-  // over it takes the focus and the keys (the mouse passes through).
-  void placeLinkKeys();
   // The part of `r` the caption's text may show in: its lines whose letters
   // reach inside.
   QRectF shownLines(const QRect &r) const;
-  QPointer<QWidget> linkKeys_;
+  std::vector<WindowedControl *> captionFor_;
   QString caption_;
   QFont font_;
   QColor fore_ = Qt::black;

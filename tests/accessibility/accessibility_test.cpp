@@ -1,6 +1,7 @@
 // What a screen reader finds in every window: each control that takes the
 // focus has a name, and fields are named by their captions, not their contents.
 #include "app/forms.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QAccessible>
@@ -113,6 +114,90 @@ TEST(ScreenReader, FieldsAreNamedByTheirCaptionsAndReadTheirTextAsValue) {
   // The edit part of a combo box takes the focus and is named like the box.
   auto *combo = static_cast<QComboBox *>(forms.Form4.Combo1->widget());
   EXPECT_EQ(nameOf(combo->lineEdit()), QStringLiteral("Category"));
+}
+
+// A combo box is named by its caption; its choice is its value, and picking
+// another changes the value, never the name.
+TEST(ScreenReader, CombosAreNamedByTheirCaptionsAndReadTheirChoiceAsValue) {
+  openAll();
+  app::Forms &forms = app::forms();
+  struct Case {
+    ui::ComboBox *combo;
+    const char *name;
+  };
+  const Case cases[] = {
+      {forms.Form1.Combo2.get(), "Doctor/Clinic"},
+      {forms.Form1.ComboGender.get(), "Gender"},
+      {forms.Form1.ComboCity.get(), "City"},
+      {forms.Form10.Combo1.get(), "Date"},
+      {forms.Form5.Combo1.get(), "From"},
+      {forms.Form5.Combo2.get(), "To"},
+      {forms.Form8.ComboLocationList.get(), "Location"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto *box = static_cast<QComboBox *>(c.combo->widget());
+    if (box->count() < 2)
+      box->addItems({QStringLiteral("Achrafieh Clinic"), QStringLiteral("Jounieh Clinic")});
+    box->setCurrentIndex(1);
+    EXPECT_EQ(nameOf(box), QString::fromLatin1(c.name));
+    EXPECT_EQ(valueOf(box), box->currentText());
+    EXPECT_NE(nameOf(box), box->currentText());
+  }
+}
+
+// Names that say what a box is for where the layout alone would mislead: a
+// caption on a strip above, a box too narrow for its caption, two groups
+// with the same captions, a unit beside its measure; and a pick list named
+// by the caption it shows now.
+TEST(ScreenReader, NamesSayWhichBoxItIs) {
+  openAll();
+  app::Forms &forms = app::forms();
+  struct Case {
+    QWidget *widget;
+    const char *name;
+  };
+  const Case cases[] = {
+      {forms.Form1.stage.PPlayMusicWhileWorking->widget(), "Play Music While Working"},
+      {forms.Form1.txtFields(42).widget(), "Work Phone extension"},
+      {forms.Form1.txtFields(37).widget(), "Primary insurance ID"},
+      {forms.Form1.txtFields(41).widget(), "Secondary insurance ID"},
+      {forms.Form1.txtFields(49).widget(), "Height unit"},
+      {forms.Form1.txtFields(52).widget(), "Weight unit"},
+      {forms.Form1.txtFields(17).widget(), "Emergency Contact Name"},
+      {forms.Form26.CommandHeaderFont->widget(), "Doctor's Header Font"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(nameOf(c.widget), QString::fromLatin1(c.name)) << c.name;
+  for (const auto &c : forms.Form1.controls()) {
+    auto *box = dynamic_cast<ui::TextBox *>(c.get());
+    if (box && box->container() &&
+        box->container()->surface() == forms.Form1.FrameTeethChart->widget() &&
+        box->widget()->height() > 100) {
+      EXPECT_EQ(nameOf(box->widget()), QStringLiteral("Examinations General Notes"));
+    }
+  }
+
+  // The pick list reads what its caption shows now.
+  forms.Form10.Label1->setCaption(QStringLiteral("Ilnesses"));
+  EXPECT_EQ(nameOf(forms.Form10.List1->widget()), QStringLiteral("Ilnesses"));
+}
+
+// Every window is named by its caption, the patient window too where it
+// fills the frame and shows no title of its own.
+TEST(ScreenReader, EveryWindowIsNamedByItsCaptionInEveryState) {
+  openAll();
+  for (ui::Form *f : app::allForms()) {
+    if (!f->isLoaded() || !f->window())
+      continue;
+    EXPECT_FALSE(nameOf(f->window()).trimmed().isEmpty()) << f->name().toStdString();
+  }
+  Form1 &patient = app::forms().Form1;
+  for (const ui::WindowState state : {ui::vbMaximized, ui::vbNormal, ui::vbMaximized}) {
+    patient.setWindowState(state);
+    QApplication::processEvents();
+    EXPECT_EQ(nameOf(patient.window()), QStringLiteral("Clinova")) << state;
+  }
 }
 
 } // namespace

@@ -317,13 +317,13 @@ TEST_F(SchedulingTest, ScreenReadersNamePictureButtonsAndReadTheRows) {
   EXPECT_EQ(name(holidays().Commanddelete->widget()), QStringLiteral("Delete"));
   EXPECT_EQ(name(f.OptionTodayAppoints->widget()), QStringLiteral("Today's Appoints"));
 
-  // The sample rows are text the grid body holds.
+  // The sample rows are the cells of the grid's table.
   for (ui::PictureBox *body : {&f.Picture1(0), &holidays().Picture1(0)}) {
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(body->widget());
     QStringList texts;
     for (int i = 0; i < grid->childCount(); ++i) {
       QAccessibleInterface *child = grid->child(i);
-      if (child && child->role() == QAccessible::StaticText)
+      if (child && child->role() == QAccessible::Cell)
         texts << child->text(QAccessible::Name);
     }
     EXPECT_EQ(texts.size(), body == &f.Picture1(0) ? 12 : 8);

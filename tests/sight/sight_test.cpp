@@ -5,7 +5,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "testing/doubles.h"
-#include "ui/focus.h"
+#include "ui/focus_tab.h"
 #include "ui/mdi_child_form.h"
 #include "ui/msgbox.h"
 

@@ -112,7 +112,11 @@ TEST(OperatorLog, TellsEachEventWithItsTimeAndSumsUpTheDay) {
 
   tour::OperatorLog log;
   QStringList lines;
-  log.out = [&](const QString &line) { lines << line; };
+  // Each line begins with the local date and time.
+  log.out = [&](const QString &line) {
+    EXPECT_TRUE(line.startsWith("2026-12-13 09:05:07 ")) << line.toStdString();
+    lines << line.mid(20);
+  };
   log.clock = [] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)); };
   log.roundStarted(1);
   log.roundEnded(1, 104);
@@ -122,15 +126,14 @@ TEST(OperatorLog, TellsEachEventWithItsTimeAndSumsUpTheDay) {
   log.tookOver({}, QStringLiteral("the pointer was moved"));
   log.closing(QStringLiteral("stopped by SIGTERM"), 20);
   const QStringList expected = {
-      "2026-12-13 09:05:07 round 1 started", "2026-12-13 09:05:07 round 1 ended after 1 min 44 s",
-      "2026-12-13 09:05:07 a visitor took over during \"find\" (a key was pressed)",
-      "2026-12-13 09:05:07 countdown cancelled: the visitor is back",
-      "2026-12-13 09:05:07 the tour came back after 30 s untouched (the visitor stayed 1 min 35 "
-      "s); closed: a menu, \"Expenses\"",
-      "2026-12-13 09:05:07 a visitor took over (the pointer was moved)",
+      "round 1 started", "round 1 ended after 1 min 44 s",
+      "a visitor took over during \"find\" (a key was pressed)",
+      "countdown cancelled: the visitor is back",
+      QStringLiteral("the tour came back after 30 s untouched (the visitor stayed 1 min 35 s); ") +
+          "closed: a menu, \"Expenses\"",
+      "a visitor took over (the pointer was moved)",
       // The visitor still at the desk counts too.
-      "2026-12-13 09:05:07 stopped by SIGTERM: 1 round played, 2 visitors, 1 min 55 s at the "
-      "desk in all"};
+      "stopped by SIGTERM: 1 round played, 2 visitors, 1 min 55 s at the desk in all"};
   EXPECT_EQ(lines, expected);
 }
 

@@ -27,6 +27,7 @@ struct KeyControls {
   ui::Ref<ui::CommandButton> CmdCancel{"CmdCancel"};
   int oks = 0;
   bool ownOrder = false;
+  bool escapeCancels = false;
 
   void create(ui::Form &f) {
     f.textBox(Text1, nullptr, {120, 120, 2000, 300}, {.text = QStringLiteral("one")});
@@ -36,6 +37,8 @@ struct KeyControls {
     f.checkBox(Check1, nullptr, {120, 1600, 2000, 255}, {.caption = QStringLiteral("Check")});
     f.button(CmdOK, nullptr, {120, 2000, 1000, 375}, {.caption = QStringLiteral("OK")});
     f.button(CmdCancel, nullptr, {1200, 2000, 1000, 375}, {.caption = QStringLiteral("Cancel")});
+    if (escapeCancels)
+      CmdCancel->setCancel();
     if (ownOrder)
       f.tabOrder({Combo1.get(), Text2.get(), CmdCancel.get(), Text1.get(), CmdOK.get()});
   }
@@ -145,7 +148,7 @@ TEST(Keyboard, EnterAndReturnClickTheFocusedButton) {
   EXPECT_FALSE(f.isLoaded());
 }
 
-TEST(Keyboard, EscapeChangesNothing) {
+TEST(Keyboard, EscapeChangesNothingWithoutACancelButton) {
   KeyForm top;
   top.show();
   KeyFrame frame;
@@ -167,6 +170,36 @@ TEST(Keyboard, EscapeChangesNothing) {
     EXPECT_EQ(keys.Check1->value(), 0);
   }
   EXPECT_TRUE(frame.isLoaded());
+  frame.unload();
+}
+
+// Escape clicks a window's Cancel button from any of its controls, top-level
+// or hosted; a Cancel button that cannot be clicked is not clicked by Escape.
+TEST(Keyboard, EscapeClicksTheCancelButton) {
+  KeyFrame frame;
+  for (const QString name : {"Text1", "Combo1", "Check1", "CmdOK"}) {
+    for (const bool hosted : {false, true}) {
+      SCOPED_TRACE(qPrintable(name + (hosted ? " hosted" : " top-level")));
+      KeyForm top;
+      KeyChild child(frame);
+      ui::Form &f = hosted ? static_cast<ui::Form &>(child) : top;
+      dynamic_cast<KeyControls &>(f).escapeCancels = true;
+      f.show();
+      f.window()->activateWindow();
+      QApplication::processEvents();
+      f.control(name)->widget()->setFocus();
+      press(f, Qt::Key_Escape);
+      EXPECT_FALSE(f.isLoaded());
+    }
+  }
+  KeyForm top;
+  top.escapeCancels = true;
+  top.show();
+  top.window()->activateWindow();
+  top.CmdCancel->setEnabled(false);
+  top.Text1->setFocus();
+  press(top, Qt::Key_Escape);
+  EXPECT_TRUE(top.isLoaded());
   frame.unload();
 }
 

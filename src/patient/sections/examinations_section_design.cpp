@@ -69,7 +69,10 @@ void Form1::designExaminationsSection() {
           listCell(c.caption));
 
   buttonStrip(*this, in, {6570, 2700, 4280, 405}, "Examinations General Notes");
-  textBox(in, {6570, 3165, 4280, 3105}, memoBox());
+  // Its caption is on the strip above, not beside it.
+  ui::Props notes = memoBox();
+  notes.accessibleName = QStringLiteral("Examinations General Notes");
+  textBox(in, {6570, 3165, 4280, 3105}, notes);
 
   // The hint under the operations: which buttons do something in this demo.
   auto hint = [](const char *caption, double size, ui::Align align) {

@@ -45,6 +45,8 @@ void Form1::designPatientSection() {
     int box;
     ui::TRect rect;
     int max;
+    // The name read out where the caption alone does not say it.
+    const char *name = nullptr;
   };
   // The text-box rows; the combo rows are made below in their place.
   static const Field fields[] = {
@@ -58,14 +60,17 @@ void Form1::designPatientSection() {
       {14, "Height", 5280, 2595, 4, {6570, 2565, 1245, 285}, 50},
       {15, "Weight", 5280, 3030, 3, {6570, 2985, 1245, 285}, 50},
       {18, "Referred by", 5955, 3495, 7, {5910, 3765, 4100, 285}, 100},
-      {21, "Name", 6225, 4590, 17, {6945, 4590, 3065, 285}, 100},
-      {22, "Phone", 6225, 4980, 14, {6945, 4980, 3065, 285}, 100},
+      {21, "Name", 6225, 4590, 17, {6945, 4590, 3065, 285}, 100, "Emergency Contact Name"},
+      {22, "Phone", 6225, 4980, 14, {6945, 4980, 3065, 285}, 100, "Emergency Contact Phone"},
       {47, "Patient ID / File Locator", 5955, 5460, 18, {5910, 5760, 4100, 285}, 100},
   };
   for (const Field &f : fields) {
     label(LblPatients, f.label, in, {f.lx, f.ly, 2200, 255}, fieldLabel(f.caption, kCaption));
     const bool name = f.box == 1 || f.box == 2;
-    textBox(txtFields, f.box, in, f.rect, dataBox(f.max, name ? bold : ui::Font{}));
+    ui::Props box = dataBox(f.max, name ? bold : ui::Font{});
+    if (f.name)
+      box.accessibleName = QString::fromLatin1(f.name);
+    textBox(txtFields, f.box, in, f.rect, box);
   }
   label(LblPatients, 3, in, {195, 2715, 1050, 255}, fieldLabel("Address", kCaption));
   textBox(txtFields, 10, in, {1300, 2700, 3550, 645}, memoBox());
@@ -89,8 +94,10 @@ void Form1::designPatientSection() {
   combo(ComboMartStaus, in, {6570, 1605, 1825, 315}, dataBox());
   ui::Props unit = dataBox();
   unit.text = QStringLiteral("cm");
+  unit.accessibleName = QStringLiteral("Height unit");
   textBox(txtFields, 49, in, {7905, 2595, 450, 225}, unit);
   unit.text = QStringLiteral("Kg");
+  unit.accessibleName = QStringLiteral("Weight unit");
   textBox(txtFields, 52, in, {7905, 3015, 450, 225}, unit);
   label(LblPatients, 60, in, {5955, 4230, 2200, 255}, fieldLabel("Emergency Contact", kCaption));
 

@@ -1,5 +1,6 @@
 #pragma once
 // The looks the patient window's sections share.
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/looks.h"
@@ -86,6 +87,7 @@ public:
       form.label(&heading, {left_[i] + 60, 45, left_[i + 1] - left_[i] - 90, 210},
                  looks::columnHeading(columns[i].heading, ui::kLightText));
     form.vScroll(box_, {body, kHeadingHeight, kScrollWidth, r.height - kHeadingHeight});
+    ui::tellAsTable(*box_, heading);
 
     const QColor rule(214, 214, 214);
     for (double y = kHeadingHeight + kRowHeight; y < r.height; y += kRowHeight)
