@@ -82,12 +82,17 @@ protected:
   void SetUp() override {
     platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
     ui::setMsgBoxHandler([](const QString &, const QString &) {});
+    // A blinking caret would make two grabs of one window differ by its pixels.
+    flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
   }
   void TearDown() override {
     app::resetForms();
     ui::setMsgBoxHandler(nullptr);
     QApplication::setPalette(app::designPalette());
+    QApplication::setCursorFlashTime(flashTime);
   }
+  int flashTime = 0;
 };
 
 TEST_F(DesktopPalette, DarkDesktopLeavesEveryWindowAsDrawn) {
