@@ -11,9 +11,9 @@
 #include "platform/screen.h"
 #include "platform/sound_player.h"
 #include "testing/doubles.h"
+#include "testing/end_requests.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/end_program.h"
 #include "ui/font.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
   ui::installFontSubstitutes();
   ui::installAccessibility();
   ui::Timer::setSuspended(true);
-  ui::setEndProgramHandler([] { ++ui::endProgramRequests; });
+  ui::countEndProgramRequests();
   auto clock = std::make_unique<platform::ManualClock>();
   manualClock = clock.get();
   platform::setClock(std::move(clock));

@@ -9,9 +9,9 @@
 #include "platform/screen.h"
 #include "platform/sound_player.h"
 #include "testing/doubles.h"
+#include "testing/end_requests.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/end_program.h"
 #include "ui/focus_keeper.h"
 #include "ui/focus_tab.h"
 #include "ui/font.h"
@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
   ui::installFocusKeeper();
   ui::Timer::setSuspended(true);
   // Ending the program inside a test only records that it was asked for.
-  ui::setEndProgramHandler([] { ++ui::endProgramRequests; });
+  ui::countEndProgramRequests();
   platform::setClock(std::make_unique<platform::ManualClock>());
   platform::setRandom(std::make_unique<platform::ScriptedRandom>());
   platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));

@@ -15,7 +15,7 @@ void Form3::Form_Load() {
 
 void Form3::Timer1_Timer() {
   // A wait that spans midnight counts the wrap rather than stalling.
-  const float waited = platform::elapsedSince(LoadTime, platform::clock().secondsSinceMidnight());
+  const float waited = platform::waitedSince(LoadTime, platform::clock().secondsSinceMidnight());
   if (waited >= 3.0f) {
     Form1 &patient = app::forms().Form1;
     patient.load();

@@ -1,15 +1,13 @@
 #pragma once
 #include "ui/form.h"
 
-#include <QVariant>
-
 // The start window: logo, name, version and the maker's notice for about
 // three seconds, then it hands over to the patient window.
 class Form3 : public ui::Form {
 public:
   Form3() : Form(QStringLiteral("Form3")) {}
 
-  QVariant LoadTime;
+  float LoadTime = 0;
 
   ui::Ref<ui::PictureBox> Picture6{"Picture6"};
   ui::Ref<ui::PictureBox> PicLogo{"PicLogo"};

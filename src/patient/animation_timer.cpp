@@ -9,14 +9,14 @@
 void Form1::Timer1_Timer() {
   const float now = platform::clock().secondsSinceMidnight();
   // A clock that passed midnight since the last repaint counts the wrap.
-  if (platform::elapsedSince(LastGradientTime, now) >= 3.0f) {
+  if (platform::waitedSince(LastGradientTime, now) >= 3.0f) {
     const float r = platform::random().next();
     const int a = static_cast<int>(r * 50 + 1);
     ui::PaintBarGradient(*PictureVerticalMenu, a, 0.02);
     LastGradientTime = platform::clock().secondsSinceMidnight();
   }
 
-  if (ActiveFrameName.toString() != QLatin1String("FrameSecretaries"))
+  if (ActiveFrameName != Section::FrameSecretaries)
     return;
   stage.animate();
 }

@@ -51,8 +51,9 @@ void Form1::bind() {
   CommandHelp->onClick = [this] { CommandHelp_Click(); };
   // Only the members that open a window are wired (and show the hand); a click
   // on the others does nothing.
-  for (int i : {0, 1, 5, 6, 21})
-    CmdExaminationEdit(i).onClick = [this, i] { CmdExaminationEdit_Click(i); };
+  for (const auto &[i, button] : CmdExaminationEdit.items())
+    if (examinationWindow(i))
+      button->onClick = [this, i = i] { CmdExaminationEdit_Click(i); };
 }
 
 void Form1::Form_Load() {
@@ -65,18 +66,18 @@ void Form1::Form_Load() {
   SectionTop = 650;
   SectionLeft = 870;
   FramePatient->zOrder();
-  FramePatient->setWidth(SectionWidth.toInt());
-  FramePatient->setHeight(SectionHeight.toInt());
-  FramePatient->setLeft(SectionLeft.toInt());
-  FramePatient->setTop(SectionTop.toInt());
+  FramePatient->setWidth(SectionWidth);
+  FramePatient->setHeight(SectionHeight);
+  FramePatient->setLeft(SectionLeft);
+  FramePatient->setTop(SectionTop);
   PPlaceNameLines();
   PFillTextsData();
   for (ui::Frame *f : {FramePatientPicture.get(), FrameTeethChart.get(), FramePatientGrid.get(),
                        FrameAccounts.get(), FramePictXrays.get(), FrameSecretaries.get()}) {
-    f->setTop(SectionTop.toInt());
-    f->setLeft(SectionLeft.toInt());
-    f->setWidth(SectionWidth.toInt());
-    f->setHeight(SectionHeight.toInt());
+    f->setTop(SectionTop);
+    f->setLeft(SectionLeft);
+    f->setWidth(SectionWidth);
+    f->setHeight(SectionHeight);
   }
   // The start sound; a sound that cannot play is silence.
   playSound(platform::ResStartSound);

@@ -6,7 +6,6 @@
 #include "ui/mdi_child_form.h"
 
 #include <QByteArray>
-#include <QVariant>
 #include <vector>
 
 class Form1 : public ui::MdiChildForm, public RecordBar {
@@ -16,8 +15,8 @@ public:
   ui::MdiForm *mdiParent() const override;
 
   // ---- window-level variables
-  QVariant SectionHeight, SectionWidth, SectionTop, SectionLeft;
-  QVariant LastGradientTime;
+  int SectionHeight = 0, SectionWidth = 0, SectionTop = 0, SectionLeft = 0; // twips
+  float LastGradientTime = 0; // seconds since midnight
   QByteArray SoundBuffer;
 
   // ---- regions of the window
@@ -118,7 +117,9 @@ public:
   ui::Ref<ui::Label> LabelPictXraysPictCount{"LabelPictXraysPictCount"};
 
   // ---- FrameSecretaries: the waiting-time music on its stage
-  QVariant ActiveFrameName;
+  // The section the window's timer animates: only the music's, once chosen.
+  enum class Section { None, FrameSecretaries };
+  Section ActiveFrameName = Section::None;
   MusicStage stage{*this};
 
   // ---- the animation timer
@@ -158,6 +159,9 @@ public:
   void CommandHelp_Click();
   void CmdFind_Click();
   void CmdExaminationEdit_Click(int Index);
+  // The window examination button `Index` opens; null for the buttons that
+  // do nothing.
+  static ui::Form *examinationWindow(int Index);
 
   // The frames in design order, for code that treats them alike.
   std::vector<ui::Frame *> sectionFrames() const;

@@ -69,15 +69,15 @@ void Form1::ComboDistrict_LostFocus() { showAddressButtons(2, false); }
 // section does not come forward.
 void Form1::PSecretariesPassTime_Click() {
   hidePasswordBox();
-  ActiveFrameName = QStringLiteral("FrameSecretaries");
+  ActiveFrameName = Section::FrameSecretaries;
   if (!stage.play())
     return;
 
   FrameSecretaries->zOrder();
-  FrameSecretaries->setWidth(SectionWidth.toInt());
-  FrameSecretaries->setHeight(SectionHeight.toInt());
-  FrameSecretaries->setLeft(SectionLeft.toInt());
-  FrameSecretaries->setTop(SectionTop.toInt());
+  FrameSecretaries->setWidth(SectionWidth);
+  FrameSecretaries->setHeight(SectionHeight);
+  FrameSecretaries->setLeft(SectionLeft);
+  FrameSecretaries->setTop(SectionTop);
 
   stage.showLogo();
 }

@@ -48,27 +48,32 @@ void Form1::PAbout_Click() {
   playSound(platform::ResAboutSound);
 }
 
+namespace {
+
+// The examination buttons that open a window, and the window each opens.
+const struct {
+  int index;
+  ui::Form &(*window)(app::Forms &);
+} kExaminationWindows[] = {
+    {0, [](app::Forms &f) -> ui::Form & { return f.Form32; }},  // Medications
+    {1, [](app::Forms &f) -> ui::Form & { return f.Form10; }},  // Add (an examination)
+    {5, [](app::Forms &f) -> ui::Form & { return f.Form29; }},  // Medical History
+    {6, [](app::Forms &f) -> ui::Form & { return f.Form8; }},   // Add (an operation)
+    {21, [](app::Forms &f) -> ui::Form & { return f.Form33; }}, // ILLnesses
+};
+
+} // namespace
+
+ui::Form *Form1::examinationWindow(int Index) {
+  for (const auto &e : kExaminationWindows)
+    if (e.index == Index)
+      return &e.window(app::forms());
+  return nullptr;
+}
+
 void Form1::CmdExaminationEdit_Click(int Index) {
-  app::Forms &f = app::forms();
-  switch (Index) {
-  case 0:
-    f.Form32.show();
-    break;
-  case 1:
-    f.Form10.show();
-    break;
-  case 5:
-    f.Form29.show();
-    break;
-  case 6:
-    f.Form8.show();
-    break;
-  case 21:
-    f.Form33.show();
-    break;
-  default:
-    break;
-  }
+  if (ui::Form *window = examinationWindow(Index))
+    window->show();
 }
 
 void Form1::PWindowsAddressBook_Click() {

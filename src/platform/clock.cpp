@@ -20,8 +20,8 @@ float elapsedSince(float since, float now) {
   return passedMidnight(since, now) ? now + 86400.0f - since : 0.0f;
 }
 
-float elapsedSince(QVariant &since, float now) {
-  const float from = since.toFloat();
+float waitedSince(float &since, float now) {
+  const float from = since;
   if (now < from && !passedMidnight(from, now)) {
     since = now;
     return 0.0f;

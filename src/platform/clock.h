@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVariant>
 #include <limits>
 #include <memory>
 
@@ -22,7 +21,7 @@ public:
 float elapsedSince(float since, float now);
 // The same for a stored reading that the wait keeps: a clock set back starts the
 // wait again from `now`, so a step back neither ends nor stretches it.
-float elapsedSince(QVariant &since, float now);
+float waitedSince(float &since, float now);
 inline constexpr float kMidnightSlack = 5.0f;
 
 class SystemClock : public Clock {

@@ -220,12 +220,12 @@ void Form38::ShowLogoFrame(int index) {
 
 void Form38::Timer1_Timer() {
   const auto now = [] { return static_cast<double>(platform::clock().secondsSinceMidnight()); };
-  double start = StartTime.toFloat();
+  double start = StartTime;
   // A clock that passed midnight (or was set back) starts a new cycle rather
   // than freezing the logo on its first frame until the old time comes back.
   if (now() < start) {
     StartTime = platform::clock().secondsSinceMidnight();
-    start = StartTime.toFloat();
+    start = StartTime;
   }
   if (now() <= start + 0.05) {
     ShowLogoFrame(7);

@@ -1,8 +1,6 @@
 #pragma once
 #include "ui/form.h"
 
-#include <QVariant>
-
 // The maker's promotion panel with its own scroller and animated logo.
 class Form38 : public ui::Form {
 public:
@@ -13,7 +11,7 @@ public:
   static QString makerWebAddress() { return QStringLiteral("www.tessalyworks.example"); }
 
   // When the current logo cycle began (seconds since midnight).
-  QVariant StartTime;
+  float StartTime = 0;
 
   ui::Ref<ui::PictureBox> Picture1{"Picture1"};
   ui::Ref<ui::CommandButton> Command1{"Command1"};

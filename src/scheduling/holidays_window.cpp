@@ -16,7 +16,7 @@ void Form21::Timer1_Timer() {
   // One clock reading serves the test and the new start: a reading costs a
   // system call, and this runs some sixty times a second.
   const float reading = platform::clock().secondsSinceMidnight();
-  const float start = StartTime.toFloat();
+  const float start = StartTime;
   // The clock starts again from 0 at midnight: count the wrap, so the block
   // goes on sliding instead of standing still until the same time tomorrow.
   // A clock set back by hand reads as a long wait and the block steps at once.

@@ -1,8 +1,6 @@
 #pragma once
 #include "ui/form.h"
 
-#include <QVariant>
-
 // The days the practice takes no appointments, under a festive banner over
 // which a tinted block slides from left to right without end.
 class Form21 : public ui::Form {
@@ -10,7 +8,7 @@ public:
   Form21() : Form(QStringLiteral("Form21")) {}
 
   // Clock reading (seconds since midnight) of the block's last step.
-  QVariant StartTime;
+  float StartTime = 0;
 
   ui::Ref<ui::Shape> Shape1{"Shape1"};
   ui::Ref<ui::Line> Line1{"Line1"};

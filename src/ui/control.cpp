@@ -51,6 +51,11 @@ void Control::zOrder() {
 
 QString Control::accessibleName() const { return designedName(); }
 
+void Control::detachHandlers() {
+  onClick = onDblClick = onGotFocus = onTabbedInto = onLostFocus = onChange = nullptr;
+  onMouseMove = nullptr;
+}
+
 void Control::applyProps(const Props &p) {
   visible_ = p.visible;
   enabled_ = p.enabled;

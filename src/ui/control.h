@@ -109,6 +109,8 @@ public:
   std::function<void()> onTabbedInto;
   std::function<void()> onLostFocus;
   std::function<void()> onChange;
+  // Lets go of every handler: a window on its way out stays quiet.
+  virtual void detachHandlers();
 
   virtual void applyProps(const Props &p);
 

@@ -49,8 +49,6 @@ void Form::load() {
 void Form::createControls() {
   createWindow(windowProps());
   loaded_ = true;
-  if (window_ && window_->isWindow() && !dynamic_cast<MdiForm *>(this))
-    openTopLevels().push_back(this);
   design();
   restack();
   for (auto &c : controls_)
@@ -81,14 +79,8 @@ void Form::unload() {
   if (!loaded_ || unloading_)
     return;
   // Closing a frame first closes the windows it hosts.
-  if (auto *frame = dynamic_cast<MdiForm *>(this)) {
-    const std::vector<Form *> hosted = frame->hosted_;
-    for (Form *child : hosted)
-      child->unload();
-    for (Form *child : hosted)
-      if (child->isLoaded())
-        return;
-  }
+  if (!unloadHosted())
+    return;
   int cancel = 0;
   unloading_ = true;
   Form_Unload(cancel);
@@ -108,29 +100,14 @@ void Form::destroyWindow() {
   // Once the window is going its handlers stay quiet, even as its widgets lose
   // the focus on their way out; from the destructor they would run on a
   // window object already half destroyed.
-  for (auto &c : controls_) {
-    c->onClick = c->onDblClick = c->onGotFocus = c->onLostFocus = c->onChange = nullptr;
-    c->onTabbedInto = nullptr;
-    c->onMouseMove = nullptr;
-    if (auto *t = dynamic_cast<Timer *>(c.get()))
-      t->onTimer = nullptr;
-  }
+  for (auto &c : controls_)
+    c->detachHandlers();
   if (host_) {
     host_->release(*this);
     host_ = nullptr;
   }
-  if (auto *mdi = dynamic_cast<MdiForm *>(this)) {
-    // Hiding the area below must not call back into a frame being unloaded.
-    if (mdi->area_)
-      QObject::disconnect(mdi->area_, nullptr, window_, nullptr);
-    for (Form *child : mdi->hosted_)
-      child->host_ = nullptr;
-    mdi->hosted_.clear();
-    mdi->activeChild_ = nullptr;
-  }
-  std::erase(openTopLevels(), this);
-  if (openFrame == this)
-    openFrame = nullptr;
+  forgetHosted();
+  openWindows().closed(*this);
   if (events_)
     events_->detach();
   events_ = nullptr;
@@ -167,8 +144,8 @@ void Form::show() {
     return;
   }
   if (!window_->isVisible()) {
-    if (openFrame)
-      ownBy(window_, openFrame->window());
+    if (const MdiForm *frame = openWindows().frame())
+      ownBy(window_, frame->window());
     keepOnScreen(window_);
   }
   window_->show();
@@ -324,8 +301,14 @@ void Form::createWindow(const WindowProps &props) {
       top->move(g.center() - QPoint(top->width() / 2, top->height() / 2));
     }
   }
-  window_ = top;
-  client_ = w;
+  setWindow(top, w);
+  openWindows().topLevelOpened(*this);
+}
+
+void Form::setWindow(QWidget *window, SurfaceWidget *client, MdiForm *host) {
+  window_ = window;
+  client_ = client;
+  host_ = host;
 }
 
 // ---- design helpers -------------------------------------------------------------------

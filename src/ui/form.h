@@ -91,6 +91,12 @@ public:
   // Called by the event plumbing; public so the frame can forward activation.
   void fireActivate();
   void fireResize();
+  // The desktop activated this window. A hosted window hears of it through
+  // its frame, which routes its own activation together with its child's.
+  virtual void windowActivated() {
+    if (!mdiParent())
+      fireActivate();
+  }
 
 protected:
   virtual WindowProps windowProps() const = 0;
@@ -102,11 +108,21 @@ protected:
   virtual void buildMenus() {}
   // Forgets the pointers to the controls of the unloaded window.
   virtual void forgetControls() {}
+  // Unloads the windows this one hosts, before its own Form_Unload; false
+  // when one of them stays (its unload was cancelled), and this one stays too.
+  virtual bool unloadHosted() { return true; }
+  // Forgets the windows this one hosted, as its own window goes.
+  virtual void forgetHosted() {}
 
   MenuItem &topMenu(QString itemName, QString itemCaption);
 
   // Creates the window's top widget; the MDI frame and its children override.
   virtual void createWindow(const WindowProps &props);
+  // What createWindow made: the top widget (or sub-window), the client area,
+  // and the frame that hosts it, if any.
+  void setWindow(QWidget *window, SurfaceWidget *client, MdiForm *host = nullptr);
+  // An event helper that points at the window's widgets, deleted with them.
+  void keepHelper(QObject *helper) { helpers_.push_back(helper); }
   // The client area: background, cursor and design size of the window.
   SurfaceWidget *makeClient(const WindowProps &props, QWidget *parent);
 
@@ -203,9 +219,6 @@ private:
   FormEvents *events_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
-
-  friend class MdiForm;
-  friend class MdiChildForm;
 };
 
 } // namespace ui

@@ -2,7 +2,6 @@
 
 #include "ui/form.h"
 #include "ui/hosted_window.h"
-#include "ui/mdi_form.h"
 
 #include <QCloseEvent>
 
@@ -24,9 +23,7 @@ bool FormEvents::eventFilter(QObject *watched, QEvent *e) {
       form_->fireResize();
     break;
   case QEvent::WindowActivate:
-    // The frame routes its own activation, together with its active child's.
-    if (!form_->mdiParent() && !dynamic_cast<MdiForm *>(form_))
-      form_->fireActivate();
+    form_->windowActivated();
     break;
   case QEvent::Close: {
     auto *ce = static_cast<QCloseEvent *>(e);

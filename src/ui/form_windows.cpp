@@ -1,15 +1,22 @@
 // The open windows, and a window's owner.
 #include "ui/form_windows.h"
 
+#include "ui/mdi_form.h"
+
 #include <QWidget>
 #include <QWindow>
 
 namespace ui {
 
-MdiForm *openFrame = nullptr;
-std::vector<Form *> &openTopLevels() {
-  static std::vector<Form *> forms;
-  return forms;
+void OpenWindows::closed(const Form &window) {
+  std::erase(topLevels_, &window);
+  if (frame_ && static_cast<const Form *>(frame_) == &window)
+    frame_ = nullptr;
+}
+
+OpenWindows &openWindows() {
+  static OpenWindows windows;
+  return windows;
 }
 
 // A window the program opens over its frame belongs to the frame, as a

@@ -26,7 +26,8 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   w->setMinimumSize(w->size());
   scroller->setWidget(w);
   scroller->resize(w->size());
-  QMdiSubWindow *sub = mdiParent()->host(*this, scroller);
+  MdiForm *frame = mdiParent();
+  QMdiSubWindow *sub = frame->host(*this, scroller);
   sub->setWindowTitle(props.caption);
   // Its name for a screen reader while its title is blank (maximized in the
   // frame, the title is the frame's).
@@ -36,8 +37,7 @@ void MdiChildForm::createWindow(const WindowProps &props) {
   // not through the window's own frame.
   sub->setFocusPolicy(Qt::ClickFocus);
   sub->resize(sub->sizeHint().expandedTo(w->size()));
-  window_ = sub;
-  client_ = w;
+  setWindow(sub, w, frame);
 }
 
 } // namespace ui

@@ -33,7 +33,6 @@ double MdiForm::scaleHeight() const {
 void MdiForm::createWindow(const WindowProps &props) {
   installMenuKeyboard();
   auto *main = new QMainWindow;
-  openFrame = this;
   main->setWindowTitle(props.caption);
   SurfaceWidget *central = makeClient(props, main);
   auto *layout = new QVBoxLayout(central);
@@ -51,8 +50,8 @@ void MdiForm::createWindow(const WindowProps &props) {
   main->setCentralWidget(central);
   main->resize(px(props.clientWidth),
                px(props.clientHeight) + main->menuBar()->sizeHint().height());
-  window_ = main;
-  client_ = central;
+  setWindow(main, central);
+  openWindows().frameOpened(*this);
   QObject::connect(area_, &QMdiArea::subWindowActivated, main, [this](QMdiSubWindow *sub) {
     refreshMenus();
     if (!sub)
@@ -83,7 +82,22 @@ void MdiForm::createWindow(const WindowProps &props) {
   };
   auto *activation = new Activation(this);
   main->installEventFilter(activation);
-  helpers_.push_back(activation);
+  keepHelper(activation);
+}
+
+bool MdiForm::unloadHosted() {
+  const std::vector<Form *> hosted = hosted_;
+  for (Form *child : hosted)
+    child->unload();
+  return std::none_of(hosted.begin(), hosted.end(), [](Form *child) { return child->isLoaded(); });
+}
+
+void MdiForm::forgetHosted() {
+  // Hiding the area below must not call back into a frame being unloaded.
+  if (area_)
+    QObject::disconnect(area_, nullptr, window(), nullptr);
+  hosted_.clear();
+  activeChild_ = nullptr;
 }
 
 void MdiForm::dockTop(PictureBox &p, std::function<void()> repaint) {
@@ -121,11 +135,11 @@ void MdiForm::dock(PictureBox &p, bool top, std::function<void()> repaint) {
   };
   auto *follow = new Follow(&p, std::move(repaint));
   p.widget()->installEventFilter(follow);
-  helpers_.push_back(follow);
+  keepHelper(follow);
 }
 
 void MdiForm::adoptWindows() {
-  for (Form *f : openTopLevels())
+  for (Form *f : openWindows().topLevels())
     if (f->window() && f->window()->isVisible())
       ownBy(f->window(), window());
 }
@@ -137,7 +151,6 @@ QMdiSubWindow *MdiForm::host(Form &child, QWidget *childClient) {
   area_->addSubWindow(sub);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   hosted_.push_back(&child);
-  child.host_ = this;
   return sub;
 }
 

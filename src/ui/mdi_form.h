@@ -34,9 +34,13 @@ public:
   virtual void MDIForm_Activate() {}
   void Form_Load() override { MDIForm_Load(); }
   void Form_Activate() override { MDIForm_Activate(); }
+  // The frame routes its own activation, together with its active child's.
+  void windowActivated() override {}
 
 protected:
   void createWindow(const WindowProps &props) override;
+  bool unloadHosted() override;
+  void forgetHosted() override;
   // Docks a picture box made by the design to the top or bottom edge. The
   // bar follows the frame's width; `repaint` draws it afresh whenever that
   // changes (restored, maximized, resized), so what the frame painted in it
@@ -51,7 +55,6 @@ private:
   QPointer<QMdiArea> area_;
   std::vector<Form *> hosted_;
   Form *activeChild_ = nullptr;
-  friend class Form;
   QWidget *topDock_ = nullptr;
   QWidget *bottomDock_ = nullptr;
 };

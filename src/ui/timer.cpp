@@ -17,6 +17,11 @@ Timer::Timer(Form &form, QString name, int interval, bool enabled)
 // checks that a timer is still running before each one it fires.
 Timer::~Timer() { TimerPace::instance().stop(this); }
 
+void Timer::detachHandlers() {
+  Control::detachHandlers();
+  onTimer = nullptr;
+}
+
 void Timer::fire() {
   if (onTimer && !suspended())
     onTimer();

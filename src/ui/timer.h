@@ -15,6 +15,7 @@ public:
   void setInterval(int ms);
   void setEnabled(bool v) override;
   std::function<void()> onTimer;
+  void detachHandlers() override;
   // Called by the heartbeat when the timer is due.
   void fire();
   // Tests drive ticks themselves: while suspended, no timer of the program fires.

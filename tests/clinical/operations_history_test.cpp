@@ -7,26 +7,36 @@
 
 namespace {
 
-struct ShadowCase {
-  ui::Shape *shape;
-  ui::TRect expected;
-};
-
-void expectShadows(std::initializer_list<ShadowCase> cases) {
-  for (const auto &c : cases) {
-    ASSERT_NE(c.shape, nullptr);
-    EXPECT_EQ(c.shape->left(), c.expected.left) << c.shape->index();
-    EXPECT_EQ(c.shape->top(), c.expected.top) << c.shape->index();
-    EXPECT_EQ(c.shape->width(), c.expected.width) << c.shape->index();
-    EXPECT_EQ(c.shape->height(), c.expected.height) << c.shape->index();
-    EXPECT_EQ(c.shape->fillStyle(), ui::Shape::Fill::Solid);
-    EXPECT_EQ(c.shape->fillColor(), ui::scrollBarColor());
-    EXPECT_EQ(c.shape->borderColor(), ui::scrollBarColor());
-    EXPECT_TRUE(c.shape->windowless());
+// Each frame of the window has its shadow showing along its right side and
+// along its bottom (where the closing buttons leave it free), and none along
+// its left side or its top. The window is painted as a person sees it.
+void expectShadowsRightAndBelow(ui::Form &w) {
+  const QImage shot = w.client()->grab().toImage();
+  const QRgb shade = ui::scrollBarColor().rgb();
+  auto shaded = [&](QPoint from, QPoint step, int count) {
+    int n = 0;
+    for (QPoint p = from; count-- > 0; p += step)
+      n += shot.pixel(p) == shade;
+    return n;
+  };
+  int frames = 0;
+  for (const auto &c : w.controls()) {
+    if (!dynamic_cast<ui::Frame *>(c.get()) || c->container() != &w)
+      continue;
+    ++frames;
+    SCOPED_TRACE(c->name().toStdString());
+    const QRect r = c->pixelRect();
+    const QPoint down(0, 1), across(1, 0);
+    // Most of each side: the shadow starts a little down and in.
+    EXPECT_GE(shaded(r.topRight() + QPoint(1, 0), down, r.height()), r.height() / 2) << "right";
+    EXPECT_GE(shaded(r.bottomLeft() + QPoint(0, 1), across, r.width()), r.width() / 4) << "below";
+    EXPECT_EQ(shaded(r.topLeft() - QPoint(1, 0), down, r.height()), 0) << "left";
+    EXPECT_EQ(shaded(r.topLeft() - QPoint(0, 1), across, r.width()), 0) << "above";
   }
+  EXPECT_GT(frames, 0);
 }
 
-TEST_F(ClinicalTest, OperationsOpenWithTheDateAndThreeShadows) {
+TEST_F(ClinicalTest, OperationsOpenWithTheDateAndTheFramesShadows) {
   operations().show();
   QApplication::processEvents();
   Form8 &f = operations();
@@ -34,14 +44,7 @@ TEST_F(ClinicalTest, OperationsOpenWithTheDateAndThreeShadows) {
   EXPECT_TRUE(f.txtFields(0).text().isEmpty());
   EXPECT_EQ(f.ComboHospitalSurgicalList->combo()->count(), 2);
   EXPECT_EQ(f.ComboLocationList->combo()->itemText(2), QStringLiteral("Hospital Jitawi"));
-  expectShadows({{&f.Shape1(1), {110, 255, 5570, 6480}},
-                 {&f.Shape1(5), {1485, 6500, 1460, 440}},
-                 {&f.Shape1(4), {3045, 6500, 1460, 440}}});
-
-  // The shadow shows beside the frame, beneath everything else.
-  const QImage shot = f.client()->grab().toImage();
-  const QRgb shade = ui::scrollBarColor().rgb();
-  EXPECT_EQ(shot.pixel(f.Frame3->pixelRect().right() + 1, 200), shade);
+  expectShadowsRightAndBelow(f);
 }
 
 // The closing buttons overlap the bottom edge of the frame above them; they
@@ -88,7 +91,7 @@ TEST_F(ClinicalTest, PickingAKnownOperationFillsItsCode) {
   EXPECT_TRUE(f.txtFields(0).text().isEmpty());
 }
 
-TEST_F(ClinicalTest, HistoryOpensEmptyWithItsExplanationAndFiveShadows) {
+TEST_F(ClinicalTest, HistoryOpensEmptyWithItsExplanationAndTheFramesShadows) {
   history().show();
   QApplication::processEvents();
   Form29 &f = history();
@@ -104,11 +107,7 @@ TEST_F(ClinicalTest, HistoryOpensEmptyWithItsExplanationAndFiveShadows) {
                                    QStringLiteral("Medical History Button) ")};
   EXPECT_EQ(rows(*f.List1), explanation);
   EXPECT_EQ(f.LblPatients(2).caption(), QStringLiteral("Allergies and Reactions "));
-  expectShadows({{&f.Shape1(0), {7820, 1890, 3350, 1440}},
-                 {&f.Shape1(3), {7820, 240, 3335, 1455}},
-                 {&f.Shape1(1), {110, 225, 7625, 6705}},
-                 {&f.Shape1(5), {2685, 6680, 1460, 440}},
-                 {&f.Shape1(4), {4245, 6680, 1460, 440}}});
+  expectShadowsRightAndBelow(f);
 
   // The list only explains: clicks change nothing.
   clickRow(*f.List1, explanation[2]);

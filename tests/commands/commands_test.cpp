@@ -7,7 +7,7 @@
 #include "platform/shell.h"
 #include "platform/sound_player.h"
 #include "testing/doubles.h"
-#include "ui/end_program.h"
+#include "testing/end_requests.h"
 #include "ui/msgbox.h"
 
 #include <QAction>
@@ -153,7 +153,7 @@ TEST_F(CommandsTest, EveryChoosableItemActsEnglishAside) {
     app::resetForms();
     form1().show();
     form1().Text1->setVisible(true);
-    const QVariant frameBefore = form1().ActiveFrameName;
+    const Form1::Section frameBefore = form1().ActiveFrameName;
     const int soundsBefore = sounds().plays;
     const size_t shellBefore = shell->requests.size();
     const int endsBefore = ui::endProgramRequests;

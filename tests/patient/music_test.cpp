@@ -4,8 +4,8 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "testing/doubles.h"
+#include "testing/end_requests.h"
 #include "ui/color.h"
-#include "ui/end_program.h"
 #include "ui/media_player_control.h"
 #include "ui/msgbox.h"
 
@@ -49,7 +49,7 @@ TEST_F(MusicTest, CommandWritesTheTunePlaysFromSevenAndPaintsTheLogo) {
   QFile tune(tunePath());
   ASSERT_TRUE(tune.open(QIODevice::ReadOnly));
   EXPECT_EQ(tune.readAll(), platform::loadResData(platform::ResTune));
-  EXPECT_EQ(f.ActiveFrameName.toString(), QStringLiteral("FrameSecretaries"));
+  EXPECT_EQ(f.ActiveFrameName, Form1::Section::FrameSecretaries);
   EXPECT_FALSE(f.Text1->visible());
   EXPECT_FALSE(f.LblPatients(30).visible());
   EXPECT_EQ(f.stage.MediaPlayer1->player().fileName(), tunePath());
@@ -139,7 +139,7 @@ TEST_F(MusicTest, SideBarRepaintsEveryThreeSecondsInARandomShade) {
   f.Timer1_Timer();
   const double top = 26 + 0.02 * 15;
   EXPECT_EQ(f.PictureVerticalMenu->image().pixelColor(1, 0), ui::vbColor(top, top / 2, top / 2));
-  EXPECT_FLOAT_EQ(f.LastGradientTime.toFloat(), clock().secondsSinceMidnight());
+  EXPECT_FLOAT_EQ(f.LastGradientTime, clock().secondsSinceMidnight());
 }
 
 TEST_F(MusicTest, SideBarWaitStartsAgainWhenTheClockIsSetBack) {
@@ -148,7 +148,7 @@ TEST_F(MusicTest, SideBarWaitStartsAgainWhenTheClockIsSetBack) {
   clock().set(clock().secondsSinceMidnight() - 1);
   f.Timer1_Timer();
   EXPECT_EQ(f.PictureVerticalMenu->image(), before) << "a step back is not three seconds";
-  EXPECT_FLOAT_EQ(f.LastGradientTime.toFloat(), clock().secondsSinceMidnight());
+  EXPECT_FLOAT_EQ(f.LastGradientTime, clock().secondsSinceMidnight());
   clock().advance(2.9f);
   f.Timer1_Timer();
   EXPECT_EQ(f.PictureVerticalMenu->image(), before);

@@ -4,9 +4,9 @@
 #include "patient_fixture.h"
 #include "platform/resources.h"
 #include "platform/sound_player.h"
+#include "testing/end_requests.h"
 #include "ui/art_catalog.h"
 #include "ui/color.h"
-#include "ui/end_program.h"
 
 #include <QAccessible>
 #include <QTest>

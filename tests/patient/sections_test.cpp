@@ -2,7 +2,7 @@
 #include "patient_fixture.h"
 #include "platform/clock.h"
 #include "testing/doubles.h"
-#include "ui/end_program.h"
+#include "testing/end_requests.h"
 
 #include <QTest>
 

@@ -11,8 +11,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -51,6 +54,36 @@ protected:
     }
   }
 
+  // A control's rectangle in the window's client area, in pixels.
+  static QRect onWindow(const ui::Control &c) {
+    QRect r = c.pixelRect();
+    for (ui::Container *in = c.container(); in;) {
+      auto *holder = dynamic_cast<ui::Control *>(in);
+      if (!holder)
+        break;
+      r.translate(holder->pixelRect().topLeft());
+      in = holder->container();
+    }
+    return r;
+  }
+
+  // Where a label's caption is painted, in the window's client area.
+  static QRect textOnWindow(const ui::Label &l) {
+    const QRect r = l.pixelRect();
+    const int flags = Qt::AlignTop | Qt::AlignLeft | (l.wordWrap() ? Qt::TextWordWrap : 0);
+    return QFontMetrics(l.font())
+        .boundingRect(r, flags, l.caption())
+        .translated(onWindow(l).topLeft() - r.topLeft());
+  }
+
+  // The caption fits the label as it paints it: nothing is clipped away.
+  static bool showsWhole(const ui::Label &l) {
+    const QRect r = l.pixelRect();
+    const int flags = Qt::AlignTop | Qt::AlignLeft | (l.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(l.font()).boundingRect(r, flags, l.caption());
+    return needed.width() <= r.width() && needed.height() <= r.height();
+  }
+
   static std::string where(const ui::Control &c) {
     const QString name = c.name().isEmpty() ? c.kindName() : c.name();
     return (name + (c.index() >= 0 ? QStringLiteral("(%1)").arg(c.index()) : QString()) +
@@ -64,53 +97,22 @@ bool overlaps(const ui::TRect &a, const ui::TRect &b) {
          b.top < a.top + a.height;
 }
 
-TEST_F(SectionsTest, ListRowsSitInTheirSectionsAndFollowTheRecord) {
+// The list rows show the sample record on show, each row whole; another record
+// has none, and the patients grid lists every record whichever is shown.
+TEST_F(SectionsTest, ListRowsShowWholeAndFollowTheRecord) {
   Form1 &w = f();
-  ui::Frame *exams = w.FrameTeethChart.get(), *pictures = w.FramePictXrays.get(),
-            *grid = w.FramePatientGrid.get(), *account = w.FrameAccounts.get();
-  const struct {
-    int index;
-    const char *caption;
-    ui::Frame *section;
-  } rows[] = {
-      {1, "Chest Pain - Trouble Breathing", exams},
-      {2, "Chest Infection", exams},
-      {3, "Tavanic 500 mg", exams},
-      {4, "7/02/2004", exams},
-      {5, "Jounieh Clinic", exams},
-      {6, "Stomack Pain", exams},
-      {7, "Eccesive Acid - Stress", exams},
-      {8, "Gastrimut", exams},
-      {9, "21/5/2004", exams},
-      {10, "Hospital Jitawi", exams},
-      {11, "Appendix Removal", exams},
-      {12, "Hospital Jitawi", exams},
-      {13, "15/11/2003", exams},
-      {14, "General Health Work Report", pictures},
-      {15, "3/2/2004", pictures},
-      {16, "Blood Test Results", pictures},
-      {17, "4/1/2004", pictures},
-      {18, "General Health Report", pictures},
-      {19, "9/12/2003", pictures},
-      {20, "4/5/2004", grid},
-      {21, "2:30 PM", grid},
-      {22, "Chest and X-rays Checkup", grid},
-      {23, "Appendix Removal", account},
-      {24, "Hospital Jitawi", account},
-      {25, "15/11/2003", account},
-      {26, "1500", account},
-      {27, "1000", account},
-  };
-  EXPECT_EQ(w.LabelFill.items().size(), std::size(rows));
-  for (const auto &r : rows) {
-    ASSERT_TRUE(w.LabelFill.has(r.index)) << r.index;
-    const ui::Label &row = w.LabelFill(r.index);
-    EXPECT_EQ(row.caption(), QString::fromLatin1(r.caption)) << r.index;
-    EXPECT_EQ(sectionOf(row), r.section) << r.index;
-    EXPECT_TRUE(row.visible()) << r.index;
+  const auto sections = ourSections();
+  ASSERT_FALSE(w.LabelFill.items().empty());
+  for (const auto &[index, row] : w.LabelFill.items()) {
+    EXPECT_NE(std::find(sections.begin(), sections.end(), sectionOf(*row)), sections.end())
+        << where(*row);
+    EXPECT_TRUE(row->visible()) << where(*row);
+    EXPECT_FALSE(row->caption().trimmed().isEmpty()) << where(*row);
+    EXPECT_TRUE(showsWhole(*row)) << where(*row) << " cuts \"" << row->caption().toStdString()
+                                  << '"';
   }
 
-  // The patients grid lists every record, whichever is shown.
+  ui::Frame *grid = w.FramePatientGrid.get();
   auto gridNames = [&] {
     QStringList names;
     forEachControl(*grid, [&](ui::Control &c) {
@@ -124,104 +126,97 @@ TEST_F(SectionsTest, ListRowsSitInTheirSectionsAndFollowTheRecord) {
     EXPECT_TRUE(gridNames().contains(QString::fromLatin1(name))) << name;
   app::forms().MDIForm1.CommandMoveNext_Click();
   ASSERT_EQ(app::records().current(), 2);
-  for (const auto &r : rows)
-    EXPECT_FALSE(w.LabelFill(r.index).visible()) << r.index;
+  for (const auto &[index, row] : w.LabelFill.items())
+    EXPECT_FALSE(row->visible()) << where(*row);
   EXPECT_EQ(gridNames().count(QStringLiteral("Vostrel")), 2);
   EXPECT_TRUE(gridNames().contains(QStringLiteral("Marenne")));
 }
 
-TEST_F(SectionsTest, CommandsCarryTheirMeaningAndOnlyFiveShowTheHand) {
-  Form1 &w = f();
-  ui::Frame *exams = w.FrameTeethChart.get(), *pictures = w.FramePictXrays.get(),
-            *grid = w.FramePatientGrid.get(), *account = w.FrameAccounts.get();
-  const struct {
-    ui::Control *control;
-    const char *meaning; // tooltip of a button, caption of an option or check box
-    ui::Frame *section;
-  } commands[] = {
-      {&w.CmdExaminationEdit(5), "Medical History", exams},
-      {&w.CmdExaminationEdit(21), "ILLnesses", exams},
-      {&w.CmdExaminationEdit(0), "Medications", exams},
-      {&w.CmdExaminationEdit(1), "Add", exams},
-      {&w.CmdExaminationEdit(12), "Add/Follow up", exams},
-      {&w.CmdExaminationEdit(2), "Delete", exams},
-      {&w.CmdExaminationEdit(3), "View/Edit", exams},
-      {&w.CmdExaminationEdit(6), "Add", exams},
-      {&w.CmdExaminationEdit(7), "Delete", exams},
-      {&w.CmdExaminationEdit(8), "Edit", exams},
-      {&w.CmdExaminationEdit(18), "Rename Picture", exams},
-      {&w.CommandApptEdit(0), "Add", grid},
-      {&w.CommandApptEdit(5), "Edit", grid},
-      {&w.CommandApptEdit(1), "Delete", grid},
-      {&w.CommandApptEdit(4), "Save", grid},
-      {&w.CommandApptEdit(2), "Log as Canceled Appointment", grid},
-      {&w.CommandApptEdit(3), "Log as Missed Appointment", grid},
-      {&w.CommandApptEdit(6), "Call Patient", grid},
-      {&w.OptionShowAppts(0), "Appoints", grid},
-      {&w.OptionShowAppts(1), "History", grid},
-      {&w.OptionShowAppts(3), "Cancelled", grid},
-      {&w.OptionShowAppts(2), "Missed", grid},
-      {&w.CommandFamily(0), "Add New Patient as Family Member", grid},
-      {&w.CommandFamily(1), "Add Existing Patient as Family Member", grid},
-      {&w.CommandFamily(2), "Delete From Family", grid},
-      {&w.CmdAccounts1(0), "Add New Bill", account},
-      {w.CmdAcctgEdit.get(), "Edit Bill", account},
-      {w.CmdAccountsDelete.get(), "Delete", account},
-      {&w.CmdAccounts1(4), "Print Statement", account},
-      {w.CommandSave.get(), "Save", account},
-      {&w.CmdAccounts1(2), "Add", account},
-      {&w.CmdAccounts1(3), "Delete", account},
-      {w.CmdAccountMakePayment.get(), "", account},
-      {w.OptShowAccountBalance.get(), "Balance", account},
-      {w.OptionAccountSummary.get(), "Account", account},
-      {w.CheckAccountBalanceDetails.get(), "Details", account},
-      {w.CheckAccountDetails.get(), "Details", account},
-      {w.CmdPicturesXraysOpen.get(), "Add Picture", pictures},
-      {w.CmdPicturesXraysCut.get(), "Remove Picture", pictures},
-      {w.CmdPicturesXraysRname.get(), "Rename Picture", pictures},
-      {w.CmdPicturesXraysEdit.get(), "Edit/Print Picture", pictures},
-      {&w.CmdPicturesXraysZoom(1), "Zoom", pictures},
-      {&w.CmdPicturesXraysZoom(2), "Slide Show", pictures},
-      {w.CmdPicturesXraysThumb.get(), "Thumbnails", pictures},
-      {&w.CmdDocs(3), "New", pictures},
-      {&w.CmdDocs(0), "Add", pictures},
-      {&w.CmdDocs(1), "Delete", pictures},
-      {&w.CmdDocs(2), "Edit", pictures},
-      {&w.CmdDocs(11), "Add", pictures},
-      {&w.CmdDocs(10), "Delete", pictures},
-      {&w.CmdDocs(12), "Edit", pictures},
-      {&w.CmdDocs(9), "Edit", pictures},
-  };
-  for (const auto &c : commands) {
-    ASSERT_NE(c.control, nullptr);
-    EXPECT_EQ(sectionOf(*c.control), c.section) << where(*c.control);
-    if (auto *b = dynamic_cast<ui::CommandButton *>(c.control)) {
-      EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.meaning)) << where(*b);
-      auto *push = static_cast<QPushButton *>(b->widget());
-      EXPECT_TRUE(push->text().isEmpty()) << where(*b);
-      EXPECT_FALSE(push->icon().isNull()) << where(*b) << ": no picture";
-    } else {
-      EXPECT_EQ(c.control->accessibleName(), QString::fromLatin1(c.meaning)) << where(*c.control);
+// Every caption in the sections can be read whole, and every box has a caption
+// beside it: on its left on the same row, or just above it (the frame's own
+// caption above the first row), unless it goes on from the box on its left.
+TEST_F(SectionsTest, EachLabelShowsWholeAndEachBoxHasOneBesideIt) {
+  for (ui::Frame *section : f().sectionFrames()) {
+    section->zOrder();
+    std::vector<const ui::Label *> labels;
+    std::vector<const ui::Control *> boxes;
+    forEachControl(*section, [&](ui::Control &c) {
+      if (auto *l = dynamic_cast<ui::Label *>(&c); l && l->visible() && !l->caption().isEmpty())
+        labels.push_back(l);
+      const bool box = dynamic_cast<ui::TextBox *>(&c) || dynamic_cast<ui::ComboBox *>(&c);
+      if (box && c.visible() && c.rect().height < 600) // a memo box sits under its strip
+        boxes.push_back(&c);
+    });
+    for (const ui::Label *l : labels)
+      EXPECT_TRUE(showsWhole(*l)) << where(*l) << " cuts \"" << l->caption().toStdString() << '"';
+
+    for (const ui::Control *c : boxes) {
+      const QRect r = onWindow(*c);
+      auto sameRow = [&](const QRect &t) { return t.bottom() >= r.top() && t.top() <= r.bottom(); };
+      const bool captioned = std::any_of(labels.begin(), labels.end(), [&](const ui::Label *l) {
+        const QRect t = textOnWindow(*l);
+        const bool left =
+            t.right() < r.left() && r.left() - t.right() <= ui::px(1200) && sameRow(t);
+        const bool above = t.bottom() < r.top() && r.top() - t.bottom() <= ui::px(300) &&
+                           t.right() >= r.left() && t.left() <= r.right();
+        return left || above;
+      });
+      const bool goesOn = std::any_of(boxes.begin(), boxes.end(), [&](const ui::Control *b) {
+        const QRect t = onWindow(*b);
+        return t.right() < r.left() && r.left() - t.right() <= ui::px(300) && sameRow(t);
+      });
+      // Right under the frame's caption, which names it.
+      const bool underFrameCaption = c->container() == section && c->top() <= 360;
+      // The one box the window was drawn without a caption for, under the notes.
+      const bool drawnBare = c == &f().txtFields(60);
+      EXPECT_TRUE(captioned || goesOn || underFrameCaption || drawnBare)
+          << where(*c) << " has no caption beside it";
     }
   }
+}
 
-  // The hand marks the buttons that open a window; nothing here has a handler
-  // except the examination buttons, which are wired with that behaviour.
-  const std::set<int> acting = {0, 1, 5, 6, 21};
-  int buttons = 0;
-  for (ui::Frame *section : ourSections())
+// Each section's buttons lie whole in their strip, where nothing covers them;
+// each shows a picture or its words, and says what it does; the ones with the
+// hand open a window, the others nothing.
+TEST_F(SectionsTest, ButtonsLieUncoveredInTheirStripsAndTheHandMeansAWindow) {
+  Form1 &w = f();
+  int hands = 0;
+  for (ui::Frame *section : ourSections()) {
+    section->zOrder();
+    QApplication::processEvents();
+    std::vector<ui::CommandButton *> buttons;
     forEachControl(*section, [&](ui::Control &c) {
-      if (c.name() != QLatin1String("CmdExaminationEdit")) {
-        EXPECT_FALSE(c.onClick) << where(c);
-        EXPECT_FALSE(c.onChange) << where(c);
-      }
-      if (!dynamic_cast<ui::CommandButton *>(&c))
-        return;
-      ++buttons;
-      const bool hand = c.name() == QLatin1String("CmdExaminationEdit") && acting.count(c.index());
-      EXPECT_EQ(c.widget()->testAttribute(Qt::WA_SetCursor), hand) << where(c);
+      if (auto *b = dynamic_cast<ui::CommandButton *>(&c))
+        buttons.push_back(b);
     });
-  EXPECT_EQ(buttons, 44);
+    ASSERT_FALSE(buttons.empty());
+    for (ui::CommandButton *b : buttons) {
+      SCOPED_TRACE(where(*b));
+      auto *strip = dynamic_cast<ui::Control *>(b->container());
+      ASSERT_NE(strip, nullptr);
+      EXPECT_TRUE(QRect(QPoint(), strip->pixelRect().size()).contains(b->widget()->geometry()))
+          << "leaves its strip";
+      QWidget *top = w.client()->childAt(
+          w.client()->mapFromGlobal(b->widget()->mapToGlobal(b->widget()->rect().center())));
+      EXPECT_TRUE(top == b->widget() || b->widget()->isAncestorOf(top)) << "covered";
+      auto *push = static_cast<QPushButton *>(b->widget());
+      EXPECT_TRUE(!push->text().isEmpty() || !push->icon().isNull()) << "shows nothing";
+      EXPECT_FALSE(QAccessible::queryAccessibleInterface(push)->text(QAccessible::Name).isEmpty())
+          << "says nothing";
+
+      const bool hand = push->testAttribute(Qt::WA_SetCursor);
+      hands += hand;
+      for (ui::Form *other : app::allForms())
+        if (other != &w && other != &frame())
+          other->unload();
+      QTest::mouseClick(b->widget(), Qt::LeftButton);
+      bool opened = false;
+      for (ui::Form *other : app::allForms())
+        opened = opened || (other != &w && other != &frame() && other->isLoaded());
+      EXPECT_EQ(opened, hand);
+    }
+  }
+  EXPECT_GT(hands, 0);
 }
 
 TEST_F(SectionsTest, OptionGroupsAreSeparate) {

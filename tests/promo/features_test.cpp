@@ -3,12 +3,15 @@
 
 #include "platform/resources.h"
 #include "platform/windows_dir.h"
-#include "ui/end_program.h"
+#include "testing/end_requests.h"
 #include "ui/web_browser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -56,6 +59,64 @@ TEST_F(PromoTest, FeaturesPageIsRewrittenOverAnEditedCopyAndShown) {
     EXPECT_DOUBLE_EQ(format.font().pointSizeF(), l.points);
     EXPECT_EQ(format.foreground().color(), QColor(0, 0, 0x80));
   }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+// The text of a page as its source holds it, tags and the head left out, one
+// entry per run of text between tags.
+QStringList pageTexts(const QByteArray &windows1252) {
+  QString page = QStringDecoder("windows-1252")(windows1252);
+  page.remove(QRegularExpression(QStringLiteral("<head.*</head>"),
+                                 QRegularExpression::DotMatchesEverythingOption |
+                                     QRegularExpression::CaseInsensitiveOption));
+  QStringList texts;
+  for (QString run : page.split(QRegularExpression(QStringLiteral("<[^>]*>")))) {
+    run.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    run = run.simplified();
+    if (!run.isEmpty())
+      texts << run;
+  }
+  return texts;
+}
+
+// The page opens with every text its source holds, in order and undamaged; a
+// click anywhere on it keeps it: no link leads to a page that is not there,
+// and nothing is asked of the desktop.
+TEST_F(PromoTest, FeaturesPageOpensWholeAndAClickAnywhereKeepsIt) {
+  form16().show();
+  ASSERT_TRUE(form16().isLoaded());
+  ui::WebBrowser &browser = *form16().WebBrowser1;
+  const QString shown = browser.toPlainText().simplified();
+  EXPECT_FALSE(shown.contains(QChar(0xFFFD)));
+  const QStringList texts = pageTexts(platform::loadResData(platform::ResFeatures));
+  ASSERT_GT(texts.size(), 10);
+  qsizetype from = 0;
+  for (const QString &text : texts) {
+    const qsizetype at = shown.indexOf(text, from);
+    EXPECT_GE(at, 0) << "missing or out of order: \"" << text.toStdString() << '"';
+    if (at >= 0)
+      from = at + text.size();
+  }
+
+  const QString source = browser.locationPath();
+  const QString before = browser.toPlainText();
+  QWidget *view = browser.viewport();
+  for (QTextBlock b = browser.document()->begin(); b.isValid(); b = b.next()) {
+    if (b.text().trimmed().isEmpty())
+      continue;
+    QTextCursor at(b);
+    browser.setTextCursor(at);
+    browser.ensureCursorVisible();
+    const QRect line = browser.cursorRect(at);
+    QTest::mouseClick(view, Qt::LeftButton, {}, line.center() + QPoint(4, 0));
+    ASSERT_EQ(browser.locationPath(), source) << b.text().toStdString();
+    ASSERT_EQ(browser.toPlainText(), before) << b.text().toStdString();
+  }
+  EXPECT_TRUE(shell->requests.empty());
   EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -153,7 +153,7 @@ TEST_F(PromoTest, LogoCyclesThroughTheThreeFramesOnTheClock) {
     clock().set(s.at);
     f.Timer1_Timer();
     EXPECT_EQ(f.PicLogo->picture(), QString::fromLatin1(s.frame));
-    EXPECT_FLOAT_EQ(f.StartTime.toFloat(), s.startAfter);
+    EXPECT_FLOAT_EQ(f.StartTime, s.startAfter);
   }
   for (int i : {7, 8, 9})
     EXPECT_FALSE(f.Picture7(i).visible());

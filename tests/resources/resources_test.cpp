@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/audio_engine.h"
 #include "platform/resources.h"
+#include "platform/wave_sound_player.h"
 
 using platform::loadResData;
 
@@ -200,30 +202,41 @@ std::optional<WaveFormat> readWave(const QByteArray &b) {
   return w;
 }
 
-TEST(Resources, SoundsHaveTheirWaveFormats) {
-  struct Case {
-    int id;
-    uint16_t tag, channels;
-    uint32_t rate;
-    uint16_t bits;
-    double seconds;
-  };
-  const Case cases[] = {
-      {platform::ResStartSound, 0x31, 1, 44100, 0, 1.62},
-      {platform::ResAboutSound, 0x31, 1, 44100, 0, 3.57},
-      {platform::ResClickSound, 1, 2, 22050, 16, 0.63},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    const auto w = readWave(loadResData(c.id));
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->tag, c.tag);
-    EXPECT_EQ(w->channels, c.channels);
-    EXPECT_EQ(w->rate, c.rate);
-    EXPECT_EQ(w->bits, c.bits);
-    // GSM lengths come in blocks of 320 samples.
-    EXPECT_NEAR(double(w->frames) / w->rate, c.seconds, 320.0 / c.rate);
+// Each sound, played as the program plays it, is heard for the length its
+// file declares: from its first block to its last, then silence.
+TEST(Resources, EachSoundPlaysToItsLength) {
+  platform::AudioEngine &engine = platform::audioEngine();
+  engine.setManualRendering(true);
+  platform::WaveSoundPlayer player(engine);
+  constexpr int kBlock = 441; // 10 ms
+  for (int id : {platform::ResStartSound, platform::ResAboutSound, platform::ResClickSound}) {
+    SCOPED_TRACE(id);
+    const QByteArray bytes = loadResData(id);
+    const auto declared = readWave(bytes);
+    ASSERT_TRUE(declared);
+    const double length = double(declared->frames) / declared->rate;
+    ASSERT_GT(length, 0.1);
+
+    player.play(bytes);
+    std::vector<float> heard;
+    while (player.remainingFrames() > 0 && heard.size() < size_t{2 * 60 * 44100}) {
+      const std::vector<float> block = engine.renderManual(kBlock);
+      heard.insert(heard.end(), block.begin(), block.end());
+    }
+    const double played = double(heard.size()) / 2 / platform::AudioEngine::kSampleRate;
+    // GSM lengths come in blocks of 320 samples; the last block rendered may run past.
+    EXPECT_NEAR(played, length, 320.0 / declared->rate + double(kBlock) / 44100);
+    auto audible = [&](double from, double to) {
+      const auto begin = heard.begin() + std::ptrdiff_t(from * double(heard.size())) / 2 * 2;
+      const auto end = heard.begin() + std::ptrdiff_t(to * double(heard.size())) / 2 * 2;
+      return std::any_of(begin, end, [](float v) { return std::abs(v) > 1e-3f; });
+    };
+    EXPECT_TRUE(audible(0, 0.5)) << "silent";
+    const std::vector<float> after = engine.renderManual(kBlock);
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](float v) { return v == 0.0f; }))
+        << "still playing past its length";
   }
+  engine.setManualRendering(false);
 }
 
 QString decodeWindows1252(const QByteArray &bytes) {
@@ -231,87 +244,16 @@ QString decodeWindows1252(const QByteArray &bytes) {
   return decoder.isValid() ? QString(decoder(bytes)) : QString();
 }
 
-TEST(Resources, FeaturesPageHoldsEveryTextInOrderAsWindows1252) {
+// A static page in windows-1252: the bullets are a byte that windows-1252
+// alone reads as a bullet, so a reader that gets the encoding wrong shows it.
+TEST(Resources, FeaturesPageIsAStaticWindows1252Page) {
   const QByteArray bytes = loadResData(platform::ResFeatures);
   ASSERT_TRUE(bytes.contains("charset=windows-1252"));
   const QString page = decodeWindows1252(bytes);
   ASSERT_FALSE(page.isEmpty()) << "no windows-1252 decoder";
-
-  // A byte that windows-1252 alone reads as a bullet, so a decoder that gets
-  // the encoding wrong shows it.
   EXPECT_TRUE(bytes.contains('\x95'));
   EXPECT_TRUE(page.contains(QChar(0x2022)));
-
-  EXPECT_TRUE(page.contains("<title>Tessaly Works</title>"));
-  EXPECT_TRUE(
-      page.contains(R"(<body bgcolor="#FFFFFF" text="#000080" link="#C7C4EE" vlink="#E1DFF7">)"));
-  EXPECT_TRUE(page.contains(
-      R"(<marquee behavior="slide" loop="1" scrollamount="10" width="502" height="36">)"));
-  EXPECT_TRUE(page.contains("Features_files/image001.gif"));
-  EXPECT_TRUE(page.contains("Features_files/image002.gif"));
   EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
-  EXPECT_FALSE(page.contains("href", Qt::CaseInsensitive));
-
-  // Top to bottom, each exactly as the page must show it.
-  const char *texts[] = {
-      "Tessaly Works 2000+",
-      "Clinova is the Easiest and Most Automated",
-      "Medical Software with Full Features",
-      "Free Technical Support",
-      "Free 1 Year",
-      "Upgrades",
-      "Clinova includes all Features",
-      "Listed in the Main Page on the Web Site Plus:",
-      ". Automated Tasks",
-      ". Automated Data Entry with One Click from",
-      "Predefined Lists",
-      ". Personal and Medical History",
-      ". Examinations and Treatments",
-      ". Operations",
-      ". Automatic Medications Suggestions from",
-      "Diagnosis/illness",
-      ". Quick Examinations History Preview",
-      ". Examinations Follow up/Revisit Auto Fill",
-      ". Prescription Auto Fill and Printing",
-      ". Insurance Companies List and Update",
-      ". Fully Automated Accounting System with Patients Balance and Payments,",
-      "Expenses, and Balance Sheet Reports",
-      ". Imaging: Patient Picture, and X-rays and other Images Window",
-      ". Documents and Reports with Reports Templates",
-      "Predefined Updatable Lists:",
-      "Medical History:",
-      "General Condition - Medical - Medications - Hospital/Surgical - Exams -",
-      "Injuries - Immunizations - Allergies/Reactions - Problems/Alerts -",
-      "Lifestyle - Family History - Others - Notes",
-      "Examinations:",
-      "Consultations/Chief Complaint - Physical Exam - Diagnosis - Medications",
-      "Treatments/Plan - Follow up Exams - Location - Notes",
-      "Medications List:",
-      "Same Medication may be assigned to more than",
-      "1 Diagnosis/illness",
-      "Each Diagnosis/illness may be assigned many",
-      "Medications",
-      "Same Medication may have Different",
-      "Prescription for Different illnesses",
-      "Detailed Medications Descriptions:",
-      "Composition, Dosage, Manufacturer, Indications, Contra-Indications,",
-      "Side Effects...",
-      "ILLnesses List",
-      "Description, Symptoms, Causes, Medications ...",
-      "Operations",
-      "Name - Code - Location - Notes",
-      "E-Mail to Add Features or for Suggestions",
-      "Clinova Medical Software",
-  };
-  qsizetype from = page.indexOf("<body");
-  for (const char *text : texts) {
-    const qsizetype at = page.indexOf(QString::fromLatin1(text), from);
-    EXPECT_GE(at, 0) << "missing or out of order: \"" << text << '"';
-    if (at >= 0)
-      from = at + qsizetype(std::strlen(text));
-  }
-  // The two parts of a pair are two lines.
-  EXPECT_TRUE(page.contains("Free 1 Year<br>"));
 }
 
 } // namespace

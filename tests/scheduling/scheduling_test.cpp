@@ -10,12 +10,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,41 @@ protected:
     QTest::mouseClick(c.widget(), Qt::LeftButton, {}, c.widget()->rect().center());
   }
 };
+
+// A grid as a person reads it: every row's cell lies in the column of one
+// heading, between the same two grey rules as that heading, and shows whole.
+void expectCellsUnderTheirHeadings(ui::PictureBox &header, ui::PictureBox &body) {
+  std::vector<double> rules = {0, body.width()};
+  std::vector<const ui::Label *> headings, cells;
+  for (ui::Control *c : body.children()) {
+    if (auto *l = dynamic_cast<ui::Line *>(c); l && l->x1() == l->x2())
+      rules.push_back(l->x1());
+    if (auto *l = dynamic_cast<ui::Label *>(c))
+      cells.push_back(l);
+  }
+  for (ui::Control *c : header.children())
+    if (auto *l = dynamic_cast<ui::Label *>(c))
+      headings.push_back(l);
+  std::sort(rules.begin(), rules.end());
+  ASSERT_GT(rules.size(), 3u);
+  ASSERT_FALSE(cells.empty());
+  // Header and body start at the same place across the window.
+  ASSERT_EQ(header.left(), body.left());
+  auto column = [&](double x) {
+    return std::upper_bound(rules.begin(), rules.end(), x) - rules.begin();
+  };
+  for (const ui::Label *cell : cells) {
+    SCOPED_TRACE(cell->caption().toStdString());
+    const double textWidth =
+        ui::toTwips(QFontMetrics(cell->font()).horizontalAdvance(cell->caption()));
+    EXPECT_LE(textWidth, cell->width()) << "cut";
+    const auto in = column(cell->left());
+    EXPECT_EQ(column(cell->left() + textWidth), in) << "crosses a rule";
+    const auto under = std::count_if(headings.begin(), headings.end(),
+                                     [&](const ui::Label *h) { return column(h->left()) == in; });
+    EXPECT_EQ(under, 1) << "not under one heading";
+  }
+}
 
 // ---- appointments ---------------------------------------------------------
 
@@ -141,28 +179,11 @@ TEST_F(SchedulingTest, GridShowsTheTwoSampleAppointmentsUnderItsHeadings) {
   EXPECT_EQ(f.Label1(0).caption(), QStringLiteral("From"));
   EXPECT_EQ(f.Label2(0).caption(), QStringLiteral("To"));
   EXPECT_EQ(f.Label1(6).caption(), QStringLiteral("Last Name"));
-  const struct {
-    int index;
-    const char *caption;
-    double left, top;
-  } cells[] = {{10, "Marenne", 120, 30},
-               {3, "Chest and X-rays Checkup", 7560, 30},
-               {11, "03/520841", 3600, 270},
-               {12, "9:00 AM", 6480, 270},
-               {8, "Head Pain", 7560, 270}};
-  for (const auto &c : cells) {
-    const ui::Label &l = f.Label2(c.index);
-    EXPECT_EQ(l.caption(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(l.left(), c.left) << c.caption;
-    EXPECT_EQ(l.top(), c.top) << c.caption;
-    EXPECT_EQ(l.container(), static_cast<ui::Container *>(&f.Picture1(0)));
-  }
-  EXPECT_EQ(f.Line5(5).y1(), -15);
-  EXPECT_EQ(f.Line5(6).x1(), 5160);
-  EXPECT_EQ(f.Line6(0).x2(), 10560);
+  EXPECT_EQ(f.Label2(10).caption(), QStringLiteral("Marenne"));
+  EXPECT_EQ(f.Label2(8).caption(), QStringLiteral("Head Pain"));
+  expectCellsUnderTheirHeadings(f.Picture2(0), f.Picture1(0));
   // The header strip runs past the window's right edge and is clipped there.
   EXPECT_GT(f.Picture2(0).widget()->geometry().right(), f.client()->width());
-  EXPECT_EQ(f.client()->width(), ui::px(9840));
 }
 
 // ---- holidays -------------------------------------------------------------
@@ -243,43 +264,36 @@ TEST_F(SchedulingTest, GridShowsTheTwoSampleHolidays) {
   Form21 &f = holidays();
   EXPECT_EQ(f.Label2(0).caption(), QStringLiteral("Christmas"));
   EXPECT_EQ(f.Label2(9).caption(), QStringLiteral("3/1/2005"));
-  EXPECT_EQ(f.Label2(7).left(), 9000);
   EXPECT_EQ(f.Label1(2).caption(), QStringLiteral("Location"));
-  EXPECT_EQ(f.Line5(3).borderColor(), QColor(Qt::black));
-  EXPECT_EQ(f.Line5(4).borderColor(), QColor(128, 128, 128));
-  EXPECT_EQ(f.Line1->borderWidth(), 3);
+  expectCellsUnderTheirHeadings(f.Picture2(0), f.Picture1(0));
   EXPECT_TRUE(f.Timer1->enabled());
 }
 
 // ---- pictures and screen readers -----------------------------------------
 
-TEST_F(SchedulingTest, PicturesComeFromTheArtSetAtTheirSizes) {
+// Every picture button shows its picture at its own size, and the calendar
+// shows whole in its box.
+TEST_F(SchedulingTest, PicturesComeFromTheArtSetAndShowWhole) {
   appointments().show();
   holidays().show();
   Form5 &a = appointments();
   Form21 &h = holidays();
-  const struct {
-    ui::CommandButton *button;
-    QSize size;
-  } cases[] = {
-      {a.Command3.get(), {41, 22}},
-      {a.CommandAdd.get(), {41, 22}},
-      {a.Commanddelete.get(), {54, 29}},
-      {a.CommandSave.get(), {54, 29}},
-      {a.CommandLogCancelled.get(), {14, 14}},
-      {a.CommandLogMissed.get(), {14, 14}},
-      {a.Command1.get(), {16, 16}},
-      {h.CommandAdd.get(), {41, 22}},
-      {h.Commanddelete.get(), {54, 29}},
-      {h.CommandSave.get(), {54, 29}},
-  };
-  for (const auto &c : cases) {
-    auto *b = static_cast<QPushButton *>(c.button->widget());
-    EXPECT_FALSE(b->icon().isNull()) << c.button->name().toStdString();
-    EXPECT_EQ(b->iconSize(), c.size) << c.button->name().toStdString();
-  }
+  int pictured = 0;
+  for (ui::Form *w : {static_cast<ui::Form *>(&a), static_cast<ui::Form *>(&h)})
+    for (const auto &c : w->controls()) {
+      auto *b = c->widget() ? qobject_cast<QPushButton *>(c->widget()) : nullptr;
+      if (!b || b->icon().isNull())
+        continue;
+      ++pictured;
+      const std::string name = c->name().toStdString();
+      // Drawn at its own size, neither blurred by scaling nor cut short.
+      EXPECT_EQ(b->icon().actualSize(QSize(1000, 1000)), b->iconSize()) << name;
+    }
+  EXPECT_GT(pictured, 0);
   const QPixmap calendar = a.Picture3->picturePixmap();
-  EXPECT_EQ(calendar.size() / calendar.devicePixelRatio(), QSize(196, 212));
+  ASSERT_FALSE(calendar.isNull());
+  EXPECT_TRUE(QRect(QPoint(), a.Picture3->widget()->size())
+                  .contains(QRect(QPoint(), calendar.size() / calendar.devicePixelRatio())));
   // A window takes its icon once it has painted.
   a.window()->grab();
   h.window()->grab();

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "road/screen_checks.h"
 #include "testing/doubles.h"
-#include "ui/end_program.h"
+#include "testing/end_requests.h"
 #include "ui/form.h"
 #include "ui/placement.h"
 #include "ui/timer_pace.h"

@@ -9,20 +9,20 @@ void Form1::designExaminationsSection() {
 
   // Only the buttons that open a window carry the hand.
   auto command = [&](ui::PictureBox &strip, double steps, double slot, int i, const char *picture,
-                     const char *tip, bool acts) {
+                     const char *tip) {
     button(CmdExaminationEdit, i, &strip, stripSlot(strip, steps, slot),
-           pictureButton(picture, tip, acts));
+           pictureButton(picture, tip, examinationWindow(i) != nullptr));
   };
 
   ui::PictureBox &exams = buttonStrip(*this, in, {120, 300, 10730, 405}, "Examinations");
-  command(exams, 9, 0, 5, "exam-history", "Medical History", true);
-  command(exams, 9, 1, 21, "exam-illnesses", "ILLnesses", true);
-  command(exams, 9, 2, 0, "exam-medications", "Medications", true);
-  command(exams, 9, 3.5, 1, "exam-add", "Add", true);
-  command(exams, 9, 4.5, 12, "exam-follow-up", "Add/Follow up", false);
-  command(exams, 9, 5.5, 2, "exam-delete", "Delete", false);
-  command(exams, 9, 6.5, 3, "exam-view", "View/Edit", false);
-  command(exams, 9, 8, 18, "exam-rename-picture", "Rename Picture", false);
+  command(exams, 9, 0, 5, "exam-history", "Medical History");
+  command(exams, 9, 1, 21, "exam-illnesses", "ILLnesses");
+  command(exams, 9, 2, 0, "exam-medications", "Medications");
+  command(exams, 9, 3.5, 1, "exam-add", "Add");
+  command(exams, 9, 4.5, 12, "exam-follow-up", "Add/Follow up");
+  command(exams, 9, 5.5, 2, "exam-delete", "Delete");
+  command(exams, 9, 6.5, 3, "exam-view", "View/Edit");
+  command(exams, 9, 8, 18, "exam-rename-picture", "Rename Picture");
 
   ListSheet examList(*this, in, {120, 765, 10730, 1815},
                      {{"Consultation ", 2775},
@@ -53,9 +53,9 @@ void Form1::designExaminationsSection() {
 
   ui::PictureBox &operations =
       buttonStrip(*this, in, {120, 2700, 6300, 405}, "Operations / Hospitalizations");
-  command(operations, 3, 0, 6, "operation-add", "Add", true);
-  command(operations, 3, 1, 7, "operation-delete", "Delete", false);
-  command(operations, 3, 2, 8, "operation-edit", "Edit", false);
+  command(operations, 3, 0, 6, "operation-add", "Add");
+  command(operations, 3, 1, 7, "operation-delete", "Delete");
+  command(operations, 3, 2, 8, "operation-edit", "Edit");
 
   ListSheet operationList(*this, in, {120, 3165, 6300, 1815},
                           {{"Operation / Hospitalization", 2850}, {"Location", 2100}, {"Date", 0}});
