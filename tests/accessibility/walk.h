@@ -2,6 +2,7 @@
 // What the keyboard walks share: opening windows as a person meets them, the
 // Tab cycle from a control, and which controls are told they have the focus.
 
+#include "../support/quiet_desk.h"
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -77,20 +78,13 @@ inline void watchFocus() {
 class Walk : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(windir.isValid());
-    qputenv("Windir", QFile::encodeName(windir.path()));
-    platform::setShell(std::make_unique<platform::RecordingShell>());
-    ui::setMsgBoxHandler([](const QString &, const QString &) {});
+    ASSERT_TRUE(desk.take());
     told().clear();
     app::resetForms();
   }
   void TearDown() override {
     app::resetForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::setMsgBoxHandler(nullptr);
-    platform::setShell(std::make_unique<platform::DesktopShell>());
-    platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
-    qunsetenv("Windir");
+    desk.leave();
   }
   // Opens a window as the program does, the patient window behind it, and
   // makes it the one the keyboard works in.
@@ -107,7 +101,7 @@ protected:
     watchFocus();
     return true;
   }
-  QTemporaryDir windir;
+  QuietDesk desk;
 };
 
 // The first control of `f` a person sees and Tab stops at, in design order.

@@ -1,6 +1,7 @@
 // What a person sees and reaches with the keyboard, over every window the
 // program lists, on a wide screen and on a narrow one: every control the
 // design shows can be seen, and Tab stops only where a person can see.
+#include "../support/quiet_desk.h"
 #include "app/forms.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -32,20 +33,13 @@ namespace {
 class Sight : public ::testing::TestWithParam<double> {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(windir.isValid());
-    qputenv("Windir", QFile::encodeName(windir.path()));
-    platform::setShell(std::make_unique<platform::RecordingShell>());
-    ui::setMsgBoxHandler([](const QString &, const QString &) {});
+    ASSERT_TRUE(desk.take());
     platform::setScreen(std::make_unique<platform::FixedScreen>(GetParam(), 15360));
     app::resetForms();
   }
   void TearDown() override {
     app::resetForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::setMsgBoxHandler(nullptr);
-    platform::setShell(std::make_unique<platform::DesktopShell>());
-    platform::setScreen(std::make_unique<platform::FixedScreen>(19200, 15360));
-    qunsetenv("Windir");
+    desk.leave();
   }
   // Opens one window as the program does, with the patient window behind it.
   static bool open(ui::Form &f) {
@@ -72,7 +66,7 @@ protected:
       QApplication::processEvents();
     }
   }
-  QTemporaryDir windir;
+  QuietDesk desk;
 };
 
 std::string where(const ui::Control &c) {
