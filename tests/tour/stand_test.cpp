@@ -221,7 +221,7 @@ bool nothingHeld() {
 
 bool tunePlays() {
   const Form1 &p = app::forms().Form1;
-  return p.stage.MediaPlayer1 && p.stage.MediaPlayer1->playState() != 0;
+  return p.stage.MediaPlayer1 && p.stage.MediaPlayer1->player().playState() != 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(
