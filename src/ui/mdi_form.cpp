@@ -7,13 +7,60 @@
 #include "ui/menu_keyboard.h"
 #include "ui/surface.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+// QMdiArea works out its vertical range as if the horizontal bar took none of
+// the viewport (and the other way round), so with both bars showing the last
+// strip of a hosted window stays under the other bar. Once the bars have
+// settled, each range is widened to reach the far edge of every window.
+class ScrollRangeFix : public QObject {
+public:
+  explicit ScrollRangeFix(QMdiArea *area) : QObject(area), area_(area) {
+    area->viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+      QObject::connect(bar, &QScrollBar::rangeChanged, this, [this] { later(); });
+  }
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Resize)
+      later();
+    return false;
+  }
+
+private:
+  void later() {
+    QMetaObject::invokeMethod(
+        this, [this] { widen(); }, Qt::QueuedConnection);
+  }
+  void widen() {
+    QRect all;
+    for (const QMdiSubWindow *sub : area_->subWindowList())
+      if (sub->isVisible() && !sub->isMinimized())
+        all |= sub->geometry();
+    if (all.isEmpty())
+      return;
+    const QRect view = area_->viewport()->rect();
+    reach(area_->horizontalScrollBar(), all.right() - view.right());
+    reach(area_->verticalScrollBar(), all.bottom() - view.bottom());
+  }
+  // `past` pixels lie beyond the viewport's far edge at the bar's value.
+  static void reach(QScrollBar *bar, int past) {
+    if (past > 0 && bar->isVisible() && bar->value() + past > bar->maximum())
+      bar->setMaximum(bar->value() + past);
+  }
+
+  QMdiArea *area_;
+};
+} // namespace
 
 MdiForm::MdiForm(QString name) : Form(std::move(name)) {}
 
@@ -43,6 +90,7 @@ void MdiForm::createWindow(const WindowProps &props) {
   // A hosted window that reaches past the client area is reached by scrolling.
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  new ScrollRangeFix(area_);
   // The area covers the client, and the menu bar the rest: their paints are
   // the frame's first.
   finishAfterFirstPaint(main, {area_->viewport(), main->menuBar()}, props.icon);
